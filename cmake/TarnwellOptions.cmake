@@ -1,0 +1,18 @@
+# Compiler settings shared by every target of the project.
+add_library(tarnwell_warnings INTERFACE)
+target_compile_options(tarnwell_warnings INTERFACE -Wall -Wextra -Werror -Wpedantic -Wshadow
+                       -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion)
+
+if(TARNWELL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Registers a GoogleTest executable with CTest. Usage:
+#   tarnwell_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [LABELS l...])
+function(tarnwell_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main tarnwell_warnings)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "native;${T_LABELS}" TIMEOUT 120)
+endfunction()
