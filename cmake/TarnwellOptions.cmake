@@ -1,7 +1,9 @@
 # Compiler settings shared by every target of the project.
 add_library(tarnwell_warnings INTERFACE)
 target_compile_options(tarnwell_warnings INTERFACE -Wall -Wextra -Werror -Wpedantic -Wshadow
-                       -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion)
+                       -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion
+                       # Designated initializers leave defaulted members out on purpose.
+                       -Wno-missing-field-initializers)
 
 if(TARNWELL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)

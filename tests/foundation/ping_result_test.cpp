@@ -1,0 +1,79 @@
+#include "lib/ping_result.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "lib/cycle_samples.hpp"
+
+namespace tarnwell {
+namespace {
+
+std::vector<PingResult> aggregate(std::unordered_map<std::uint32_t, std::vector<double>> map) {
+    CycleSamples samples;
+    **samples.lock() = std::move(map);
+    auto results = aggregate_ping_results(samples).value();
+    std::sort(results.begin(), results.end(), [](auto& a, auto& b) { return a.sid < b.sid; });
+    return results;
+}
+
+TEST(AggregatePingResults, MeanAndPopulationDeviationPerNode) {
+    const auto results = aggregate({{1, {12.5}}, {2, {10, 20}}, {3, {1, 2, 3, 4}}});
+    ASSERT_EQ(results.size(), 3U);
+    EXPECT_EQ(results[0], (PingResult{.sid = 1, .rtt_count = 1, .rtt_avg = 12.5, .rtt_stddev = 0}));
+    EXPECT_EQ(results[1], (PingResult{.sid = 2, .rtt_count = 2, .rtt_avg = 15, .rtt_stddev = 5}));
+    EXPECT_EQ(results[2].rtt_count, 4U);
+    EXPECT_DOUBLE_EQ(results[2].rtt_stddev, std::sqrt(1.25));
+}
+
+TEST(AggregatePingResults, SumsInStoredOrder) {
+    // Left-to-right summation: 1e16 + 1 + 1 loses both ones, any other order would not.
+    const auto results = aggregate({{9, {1e16, 1, 1}}});
+    EXPECT_EQ(results[0].rtt_avg, 1e16 / 3);
+}
+
+TEST(AggregatePingResults, EmptyMapsAndListsGiveNothing) {
+    EXPECT_TRUE(aggregate({}).empty());
+    EXPECT_TRUE(aggregate({{4, {}}}).empty());
+}
+
+TEST(AggregatePingResults, LeavesTheSamplesUnchangedAndFailsOnAnUnusableLock) {
+    CycleSamples samples;
+    (**samples.lock())[5] = {1, 2};
+    ASSERT_TRUE(aggregate_ping_results(samples));
+    EXPECT_EQ((**samples.lock())[5].size(), 2U);
+    try {
+        auto guard = samples.lock();
+        throw std::runtime_error("holder failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(aggregate_ping_results(samples));
+}
+
+TEST(WritePingResult, CompactInDeclaredOrder) {
+    EXPECT_EQ(write_ping_result({.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75}),
+              R"({"sid":7,"rtt_count":2,"rtt_avg":31.25,"rtt_stddev":0.75})");
+    EXPECT_EQ(write_ping_result({.sid = 1, .rtt_count = 1, .rtt_avg = 100, .rtt_stddev = 0}),
+              R"({"sid":1,"rtt_count":1,"rtt_avg":100.0,"rtt_stddev":0.0})");
+    EXPECT_EQ(write_ping_result({.sid = 1, .rtt_count = 1,
+                                 .rtt_avg = std::numeric_limits<double>::infinity(),
+                                 .rtt_stddev = std::nan("")}),
+              R"({"sid":1,"rtt_count":1,"rtt_avg":null,"rtt_stddev":null})");
+    EXPECT_EQ(write_ping_results({}), "[]");
+    EXPECT_EQ(write_ping_results({{.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75},
+                                  {.sid = 8, .rtt_count = 1, .rtt_avg = 0.1, .rtt_stddev = 0}}),
+              R"([{"sid":7,"rtt_count":2,"rtt_avg":31.25,"rtt_stddev":0.75},)"
+              R"({"sid":8,"rtt_count":1,"rtt_avg":0.1,"rtt_stddev":0.0}])");
+}
+
+TEST(PingResultToValue, GenericObjectWithSortedKeys) {
+    EXPECT_EQ(ping_result_to_value({.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75}).dump(),
+              R"({"rtt_avg":31.25,"rtt_count":2,"rtt_stddev":0.75,"sid":7})");
+    EXPECT_TRUE(ping_result_to_value({.rtt_avg = std::nan("")})["rtt_avg"].is_null());
+}
+
+}  // namespace
+}  // namespace tarnwell
