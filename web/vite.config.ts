@@ -9,10 +9,15 @@ const addressDefaults = {
   TARNWELL_SITE_URL: 'https://www.orvanta.example/',
 };
 
+/** An unset and an empty variable both mean: use the default. */
+function nonEmpty(value: string | undefined): string | undefined {
+  return value === '' ? undefined : value;
+}
+
 const addressDefines = Object.fromEntries(
   Object.entries(addressDefaults).map(([name, fallback]) => [
     `import.meta.env.${name}`,
-    JSON.stringify(process.env[name] || fallback),
+    JSON.stringify(nonEmpty(process.env[name]) ?? fallback),
   ]),
 );
 

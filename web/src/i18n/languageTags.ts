@@ -18,7 +18,7 @@ const traditionalChinese = /^zh-(tw|hk|mo|hant)(-|$)/;
  * Nothing is trimmed: a tag with blanks around it is not recognised.
  */
 export function normalizeLanguage(tag?: string | null): LanguageCode {
-  const wanted = comparable(tag || 'en');
+  const wanted = comparable(tag === undefined || tag === null || tag === '' ? 'en' : tag);
   const exact = supportedLanguages.find(
     (language) => comparable(language.code) === wanted || language.locale.toLowerCase() === wanted,
   );

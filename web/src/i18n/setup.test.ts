@@ -39,8 +39,9 @@ describe('the lookup', () => {
     const ko = i18n.getFixedT('ko');
     expect(ko('{{count}} games', { count: 1 })).toBe(ko('{{count}} games_other', { count: 1 }));
     const ru = i18n.getFixedT('ru_RU');
-    const form = (count: number, suffix: string) =>
+    const form = (count: number, suffix: string) => {
       expect(ru('{{count}} games', { count })).toBe(ru(`{{count}} games_${suffix}`, { count }));
+    };
     [2, 3, 4, 22].forEach((count) => { form(count, 'few'); });
     [5, 11, 12, 20].forEach((count) => { form(count, 'many'); });
     [1, 21].forEach((count) => { form(count, 'one'); });
