@@ -1,0 +1,10 @@
+export type { Destination, DestinationHint, DestinationHintsResponse, Item, ItemsResponse } from './types';
+export { ItemsProvider } from './ItemsProvider';
+export { useItems, type ItemsContextValue } from './itemsContext';
+export { loadItems } from './loadItems';
+export { loadDestinationHints } from './loadDestinationHints';
+export { clearItemsCache } from './itemsCache';
+export { itemsLocaleCodes } from './itemsLocaleCodes';
+export { itemsErrorLog, recordItemsError, type ItemsErrorRecord, type ItemsStage } from './itemsErrorLog';
+export { readBodyExcerpt } from './readBodyExcerpt';
+export { truncateCodePoints } from './truncateCodePoints';
