@@ -30,6 +30,8 @@ export default defineConfig({
     outDir: '../dist',
     emptyOutDir: true,
     sourcemap: false,
+    // The page is one script by design: it is embedded in the program and never fetched.
+    chunkSizeWarningLimit: 2048,
   },
   server: {
     port: 1420,
