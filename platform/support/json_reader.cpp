@@ -233,13 +233,13 @@ public:
         return driver_.scalar(Scalar::of_bool(value));
     }
     bool number_integer(std::int64_t value) {
-        return driver_.scalar(Scalar::of_integer(value));
+        return after_number(driver_.scalar(Scalar::of_integer(value)));
     }
     bool number_unsigned(std::uint64_t value) {
-        return driver_.scalar(Scalar::of_unsigned(value));
+        return after_number(driver_.scalar(Scalar::of_unsigned(value)));
     }
     bool number_float(double value, const std::string& raw) {
-        return driver_.scalar(Scalar::of_float(value, raw));
+        return after_number(driver_.scalar(Scalar::of_float(value, raw)));
     }
     bool string(std::string& value) { return driver_.string(std::move(value)); }
     bool binary(std::vector<std::uint8_t>&) { return driver_.fail("unexpected binary value"); }
@@ -251,6 +251,16 @@ public:
     bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& ex) {
         parse_error_ = with_position(text_, position, parser_message(ex.what()));
         return false;
+    }
+
+    // The lexer reads one character past a number to see where it ends; an error about the
+    // number names the number's own last character.
+    bool after_number(bool accepted) {
+        if (!accepted && *cursor_ > text_.data() &&
+            std::string_view("0123456789.eE+-").find((*cursor_)[-1]) == std::string_view::npos) {
+            --*cursor_;
+        }
+        return accepted;
     }
 
     [[nodiscard]] std::optional<std::string> error() const {

@@ -72,7 +72,7 @@ struct Refused {
 
 TEST(JsonReader, RefusesWithAPositionedError) {
     const Refused cases[] = {
-        {R"({"name":"a","count":1,"name":"b","ratio":0})", "duplicate field `name` at line 1 column 29"},
+        {R"({"name":"a","count":1,"name":"b","ratio":0})", "duplicate field `name` at line 1 column 28"},
         {R"({"name":"a","ratio":0})", "missing field `count` at line 1 column 22"},
         {"{\n\"count\":1\n}", "missing field `name` at line 3 column 1"},
         {R"(["a",1])", "invalid length 2, expected struct Probe with 3 elements at line 1 column 7"},
@@ -80,9 +80,9 @@ TEST(JsonReader, RefusesWithAPositionedError) {
         {R"({"name":"a","count":-1,"ratio":0})",
          "invalid value: integer `-1`, expected u32 at line 1 column 22"},
         {R"({"name":"a","count":4294967296,"ratio":0})",
-         "invalid value: integer `4294967296`, expected u32 at line 1 column 31"},
+         "invalid value: integer `4294967296`, expected u32 at line 1 column 30"},
         {R"({"name":"a","count":99999999999999999999,"ratio":0})",
-         "invalid value: integer `99999999999999999999`, expected u32 at line 1 column 41"},
+         "invalid value: integer `99999999999999999999`, expected u32 at line 1 column 40"},
         {R"({"name":"a","count":1.0,"ratio":0})",
          "invalid type: floating point `1.0`, expected u32 at line 1 column 23"},
         {R"({"name":"a","count":1e2,"ratio":0})",
