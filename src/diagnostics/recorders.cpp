@@ -46,7 +46,9 @@ Internal<> on_upload(const DiagnosticsState& state, Change&& change) {
     });
 }
 
-FailureText failure_of(const ProbeOutcome& outcome) {
+// The failure text of a probe or upload outcome; none on success.
+template <class T>
+FailureText failure_of(const std::expected<T, std::string>& outcome) {
     return outcome ? FailureText{} : FailureText{outcome.error()};
 }
 
@@ -179,9 +181,8 @@ Internal<> record_upload_api_status(const DiagnosticsState& state,
 
 Internal<> record_upload_result(const DiagnosticsState& state,
                                 const std::expected<void, std::string>& outcome) {
-    const FailureText failure = outcome ? FailureText{} : FailureText{outcome.error()};
     return under_lock(state, [&](RelayDiagnostics& relay, const Clocks& clocks) {
-        return finish_upload(relay, failure, clocks);
+        return finish_upload(relay, failure_of(outcome), clocks);
     });
 }
 

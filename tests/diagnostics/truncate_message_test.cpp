@@ -8,10 +8,10 @@
 namespace tarnwell {
 namespace {
 
-std::string repeat(std::string_view piece, std::size_t times) {
+std::string repeat(std::string_view unit, std::size_t times) {
     std::string text;
     for (std::size_t i = 0; i < times; ++i) {
-        text += piece;
+        text += unit;
     }
     return text;
 }
