@@ -42,10 +42,11 @@ Internal<RequestDiagnostics*> current_upload(RelayDiagnostics& relay) {
     if (!round) {
         return std::unexpected(round.error());
     }
-    if (!(*round)->upload) {
+    auto& upload = (*round)->upload;
+    if (!upload) {
         return broken(no_round_error);
     }
-    return &*(*round)->upload;
+    return &*upload;
 }
 
 Timing start_timing(const Clocks& clocks) {

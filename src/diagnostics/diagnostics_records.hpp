@@ -37,8 +37,6 @@ struct Timing {
     std::uint64_t elapsed_ms = 0;  // 0 while the timing runs
     // Present exactly while the timing runs; never written out.
     std::optional<std::chrono::steady_clock::time_point> start_instant;
-
-    [[nodiscard]] bool running() const { return start_instant.has_value(); }
     bool operator==(const Timing&) const = default;
 };
 

@@ -7,7 +7,7 @@ namespace tarnwell {
 namespace {
 
 void show_elapsed(Timing& timing, const Clocks& clocks) {
-    if (timing.running()) {
+    if (timing.start_instant) {
         timing.elapsed_ms = whole_milliseconds(clocks.monotonic_now() - *timing.start_instant);
     }
 }

@@ -37,6 +37,12 @@ inline PingResult result(std::uint32_t sid, std::uint32_t count) {
     return PingResult{.sid = sid, .rtt_count = count, .rtt_avg = 10.0, .rtt_stddev = 1.0};
 }
 
+// The round's upload; an empty one (and a failure of the calling test) when there is none.
+inline RequestDiagnostics upload_of(const RoundDiagnostics& round) {
+    EXPECT_TRUE(round.upload.has_value()) << "round " << round.round << " has no upload";
+    return round.upload.value_or(RequestDiagnostics{});
+}
+
 // Fails the calling test (without stopping it) when a recorder did not succeed.
 template <class T>
 void expect_ok(const Internal<T>& outcome) {

@@ -43,7 +43,7 @@ TEST_F(DiagnosticsTest, CatalogueFetchFromTheNetworkWalksItsStages) {
     EXPECT_EQ(cycle.fetch.status, RequestStatus::in_progress);
     EXPECT_EQ(cycle.fetch.stage, RequestStage::request);
     EXPECT_EQ(cycle.timing.started_at_unix_ms, cycle_start);
-    EXPECT_TRUE(cycle.timing.running());
+    EXPECT_TRUE(cycle.timing.start_instant.has_value());
     EXPECT_EQ(relay().status, RelayStatus::fetching_nodes);
 
     clocks->advance(250ms);
@@ -111,13 +111,13 @@ TEST_F(DiagnosticsTest, CompleteCycleWithUploadsAfterEveryRound) {
         EXPECT_EQ(round.upload_status, UploadStatus::succeeded);
         EXPECT_EQ(round.upload_result_count, 2U);
         EXPECT_EQ(round.upload_sample_count, 2 * (std::uint64_t{index} + 1));
-        ASSERT_TRUE(round.upload);
-        EXPECT_EQ(round.upload->status, RequestStatus::succeeded);
-        EXPECT_EQ(round.upload->stage, RequestStage::response);
-        EXPECT_EQ(round.upload->http_status, 200);
-        EXPECT_EQ(round.upload->api_status, 200U);
-        EXPECT_EQ(round.upload->error, std::nullopt);
-        EXPECT_EQ(round.upload->timing.elapsed_ms, 15U);
+        const auto upload = upload_of(round);
+        EXPECT_EQ(upload.status, RequestStatus::succeeded);
+        EXPECT_EQ(upload.stage, RequestStage::response);
+        EXPECT_EQ(upload.http_status, 200);
+        EXPECT_EQ(upload.api_status, 200U);
+        EXPECT_EQ(upload.error, std::nullopt);
+        EXPECT_EQ(upload.timing.elapsed_ms, 15U);
     }
 
     expect_ok(record_cycle_completed(state));
@@ -128,7 +128,7 @@ TEST_F(DiagnosticsTest, CompleteCycleWithUploadsAfterEveryRound) {
     EXPECT_EQ(after.next_cycle_at_unix_ms, wall_ms() + 3'600'000);
     EXPECT_EQ(after.recent_cycles[0].status, CycleStatus::completed);
     EXPECT_EQ(after.recent_cycles[0].timing.elapsed_ms, 165U);  // three rounds of 40 + 15 ms
-    EXPECT_FALSE(after.recent_cycles[0].timing.running());
+    EXPECT_FALSE(after.recent_cycles[0].timing.start_instant.has_value());
 
     // The next cycle clears the due time and starts fetching again.
     expect_ok(record_cycle_started(state, 5));
@@ -214,7 +214,7 @@ TEST_F(DiagnosticsTest, StoredTextsAreCutTo512Characters) {
     const auto after = relay();
     const auto& round = after.recent_cycles[0].rounds[0];
     EXPECT_EQ(round.recent_errors.at(0).message, expected);
-    EXPECT_EQ(round.upload->error, expected);
+    EXPECT_EQ(upload_of(round).error, expected);
     EXPECT_EQ(after.recent_cycles[1].fetch.error, expected);
 }
 
@@ -294,10 +294,11 @@ TEST_F(DiagnosticsTest, FailedUploadMarksTheRoundButNotTheCycle) {
     const auto after = relay();
     const auto& round = after.recent_cycles[0].rounds[0];
     EXPECT_EQ(round.upload_status, UploadStatus::failed);
-    EXPECT_EQ(round.upload->status, RequestStatus::failed);
-    EXPECT_EQ(round.upload->http_status, 500);
-    EXPECT_EQ(round.upload->api_status, std::nullopt);
-    EXPECT_EQ(round.upload->error, "server said no");
+    const auto upload = upload_of(round);
+    EXPECT_EQ(upload.status, RequestStatus::failed);
+    EXPECT_EQ(upload.http_status, 500);
+    EXPECT_EQ(upload.api_status, std::nullopt);
+    EXPECT_EQ(upload.error, "server said no");
     EXPECT_EQ(after.status, RelayStatus::uploading);
     EXPECT_EQ(after.recent_cycles[0].status, CycleStatus::uploading);
 }

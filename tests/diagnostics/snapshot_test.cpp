@@ -198,7 +198,7 @@ TEST_F(SnapshotTest, RunningTimingsGrowOnlyInTheSnapshot) {
     }
     EXPECT_EQ(relay(), stored);
     EXPECT_EQ(relay().recent_cycles[0].timing.elapsed_ms, 0U);
-    EXPECT_TRUE(relay().recent_cycles[0].timing.running());
+    EXPECT_TRUE(relay().recent_cycles[0].timing.start_instant.has_value());
 
     // Once finished, a timing keeps its duration however late the snapshot comes.
     expect_ok(record_cycle_failed(state, "refused"));
