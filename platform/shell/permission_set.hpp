@@ -10,7 +10,7 @@
 namespace tarnwell::shell {
 
 class PermissionSet {
-public:
+  public:
     struct Data;  // the resolved grants and scopes, built by the generated context
     PermissionSet();
     explicit PermissionSet(std::shared_ptr<const Data> data);
@@ -29,7 +29,7 @@ public:
     // The definitions and resolved rules behind the checks above.
     const Data& data() const;
 
-private:
+  private:
     std::shared_ptr<const Data> data_;
 };
 
