@@ -73,7 +73,11 @@ class Expander {
     static void add(const std::string& plugin, const std::vector<std::string>& commands,
                     std::vector<std::string>& into) {
         for (const auto& command : commands) {
-            into.push_back("plugin:" + plugin + "|" + command);
+            std::string identifier = "plugin:";
+            identifier += plugin;
+            identifier += '|';
+            identifier += command;
+            into.push_back(std::move(identifier));
         }
     }
 
@@ -90,11 +94,15 @@ void add_rule(std::vector<CommandRule>& rules, CommandRule rule) {
         rules.push_back(std::move(rule));
         return;
     }
-    if (rule.scope) {
-        UrlScope& scope = same->scope ? *same->scope : same->scope.emplace();
-        scope.allow.insert(scope.allow.end(), rule.scope->allow.begin(), rule.scope->allow.end());
-        scope.deny.insert(scope.deny.end(), rule.scope->deny.begin(), rule.scope->deny.end());
+    std::optional<UrlScope>& scope = same->scope;
+    if (!rule.scope) {
+        return;
     }
+    if (!scope) {
+        scope = std::move(rule.scope);
+        return;
+    }
+    append_scope(*scope, *rule.scope);
 }
 
 std::expected<void, std::string> resolve_capability(Expander& expander,

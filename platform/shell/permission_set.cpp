@@ -26,23 +26,18 @@ std::string_view plugin_of(std::string_view command_id) {
     return command_id.substr(0, command_id.find('|'));
 }
 
-void append(UrlScope& into, const UrlScope& from) {
-    into.allow.insert(into.allow.end(), from.allow.begin(), from.allow.end());
-    into.deny.insert(into.deny.end(), from.deny.begin(), from.deny.end());
-}
-
 // Everything that limits one command: the scopes of its grants and its plug-in's global scope.
 UrlScope scope_of(const PermissionSet::Data& data, std::string_view command_id) {
     UrlScope scope;
     for (const auto& rule : data.allowed) {
         if (rule.command == command_id && rule.scope) {
-            append(scope, *rule.scope);
+            append_scope(scope, *rule.scope);
         }
     }
     const auto plugin = plugin_of(command_id);
     for (const auto& definitions : data.plugins) {
         if (definitions.plugin == plugin && definitions.global_scope) {
-            append(scope, *definitions.global_scope);
+            append_scope(scope, *definitions.global_scope);
         }
     }
     return scope;

@@ -16,6 +16,7 @@ void UnimplementedPlugin::invoke(std::string_view command, Invocation invocation
 std::vector<std::unique_ptr<Plugin>> make_unimplemented_core_plugins() {
     constexpr std::array<std::string_view, 5> names{"path", "image", "resources", "menu", "tray"};
     std::vector<std::unique_ptr<Plugin>> plugins;
+    plugins.reserve(names.size());
     for (const auto name : names) {
         plugins.push_back(std::make_unique<UnimplementedPlugin>(std::string(name)));
     }

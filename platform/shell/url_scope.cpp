@@ -73,6 +73,11 @@ std::optional<std::string> normalised_address(std::string_view url) {
 
 }  // namespace
 
+void append_scope(UrlScope& into, const UrlScope& from) {
+    into.allow.insert(into.allow.end(), from.allow.begin(), from.allow.end());
+    into.deny.insert(into.deny.end(), from.deny.begin(), from.deny.end());
+}
+
 bool http_scope_allows(const UrlScope& scope, std::string_view url) {
     const auto request = parse_url(url);
     if (!request) {

@@ -21,6 +21,9 @@ struct UrlScope {
     bool operator==(const UrlScope&) const = default;
 };
 
+// Adds the other scope's entries to this one.
+void append_scope(UrlScope& into, const UrlScope& from);
+
 // Entries are URLs: scheme, host and port must be those of the entry; an entry whose path is
 // absent, empty or "/" takes every path, otherwise the path must be the entry's; an entry's query
 // or fragment, when it has one, must be matched exactly too.
