@@ -3,6 +3,7 @@
 #include <brotli/decode.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tarnwell::shell {
 namespace {

@@ -1,6 +1,7 @@
 #include "shell/url_scope.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "shell/glob_pattern.hpp"
