@@ -1,6 +1,8 @@
 #include "shell/store_plugin.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "shell/command_args.hpp"
