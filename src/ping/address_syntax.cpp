@@ -38,9 +38,8 @@ std::optional<asio::ip::address_v6> parse_v6(std::string_view text) {
 
 std::optional<std::uint16_t> parse_port(std::string_view text) {
     std::uint16_t port = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, port);
-    if (text.empty() || error != std::errc{} || stop != end) {
+    const auto [stop, error] = std::from_chars(text.begin(), text.end(), port);
+    if (text.empty() || error != std::errc{} || stop != text.end()) {
         return std::nullopt;
     }
     return port;
