@@ -1,36 +1,57 @@
 #pragma once
-// Decoding one named argument of a page command, with the error texts the page receives:
-//   invalid args `{key}` for command `{command}`: {reason}
-// where the reason for an absent key is "command {command} missing required key {key}" and for a
-// value of the wrong type or range the JSON reader's description.
+// Decoding a command's arguments by key, with the texts the page gets when it cannot be done.
 
 #include <expected>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "support/json_reader.hpp"
 
 namespace tarnwell::shell {
 
-std::string invalid_command_arg_text(std::string_view key, std::string_view command,
-                                     std::string_view reason);
-std::string missing_command_arg_reason(std::string_view command, std::string_view key);
-
-// A non-object `args` has no keys, so every key counts as missing.
+namespace detail {
 template <class T>
-std::expected<T, std::string> decode_command_arg(const nlohmann::json& args, std::string_view key,
-                                                 std::string_view command) {
-    const auto found = args.is_object() ? args.find(key) : args.end();
-    if (found == args.end()) {
-        return std::unexpected(
-            invalid_command_arg_text(key, command, missing_command_arg_reason(command, key)));
+struct IsOptionalArg : std::false_type {};
+template <class E>
+struct IsOptionalArg<std::optional<E>> : std::true_type {};
+}  // namespace detail
+
+// The value under `key` of the argument object; a std::optional argument may be absent.
+template <class T>
+std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string_view command,
+                                         std::string_view key) {
+    const auto prefix = [&] {
+        return "invalid args `" + std::string(key) + "` for command `" + std::string(command) +
+               "`: ";
+    };
+    const auto found = args.is_object() ? args.find(std::string(key)) : args.end();
+    if (!args.is_object() || found == args.end()) {
+        if constexpr (detail::IsOptionalArg<T>::value) {
+            return T{};
+        } else {
+            return std::unexpected(prefix() + "command " + std::string(command) +
+                                   " missing required key " + std::string(key));
+        }
     }
     auto value = json::decode<T>(*found);
     if (!value) {
-        return std::unexpected(invalid_command_arg_text(key, command, value.error().message));
+        return std::unexpected(prefix() + value.error().message);
     }
     return std::move(*value);
+}
+
+}  // namespace tarnwell::shell
+
+namespace tarnwell::shell {
+
+// The same decoding with the key before the command name, as the command dispatcher calls it.
+template <class T>
+std::expected<T, std::string> decode_command_arg(const nlohmann::json& args, std::string_view key,
+                                                 std::string_view command) {
+    return decode_arg<T>(args, command, key);
 }
 
 }  // namespace tarnwell::shell
