@@ -126,6 +126,11 @@ std::uint16_t UdpResponder::port(std::size_t socket) const {
     return local_port(sockets_.at(socket));
 }
 
+std::vector<std::size_t> UdpResponder::arrivals() const {
+    const std::lock_guard lock(arrivals_mutex_);
+    return arrivals_;
+}
+
 void UdpResponder::serve() {
     std::vector<pollfd> watched{{stop_event_, POLLIN, 0}};
     for (const int fd : sockets_) {
@@ -156,6 +161,10 @@ void UdpResponder::serve() {
                 continue;
             }
             ++requests_;
+            {
+                const std::lock_guard lock(arrivals_mutex_);
+                arrivals_.push_back(i - 1);
+            }
             if (plan_.silent) {
                 continue;
             }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,9 @@ class UdpResponder {
     [[nodiscard]] std::uint16_t port(std::size_t socket = 0) const;
     [[nodiscard]] std::size_t requests() const { return requests_.load(); }
     [[nodiscard]] std::size_t max_in_flight() const { return max_in_flight_.load(); }
+    // The socket (in bind order) each request arrived at, in arrival order. Read after the
+    // requests of interest have been answered.
+    [[nodiscard]] std::vector<std::size_t> arrivals() const;
 
   private:
     void serve();
@@ -48,6 +52,8 @@ class UdpResponder {
     std::thread thread_;
     std::atomic<std::size_t> requests_{0};
     std::atomic<std::size_t> max_in_flight_{0};
+    mutable std::mutex arrivals_mutex_;
+    std::vector<std::size_t> arrivals_;
 };
 
 // A listening TCP socket; connections complete in its backlog without being accepted.
