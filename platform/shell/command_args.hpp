@@ -44,14 +44,3 @@ std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string
 }
 
 }  // namespace tarnwell::shell
-
-namespace tarnwell::shell {
-
-// The same decoding with the key before the command name, as the command dispatcher calls it.
-template <class T>
-std::expected<T, std::string> decode_command_arg(const nlohmann::json& args, std::string_view key,
-                                                 std::string_view command) {
-    return decode_arg<T>(args, command, key);
-}
-
-}  // namespace tarnwell::shell

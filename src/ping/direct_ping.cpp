@@ -20,16 +20,15 @@ DirectPingResult to_result(const ProbeOutcome& outcome) {
 }  // namespace
 
 asio::awaitable<std::expected<DirectPingResult, std::string>> direct_ping(nlohmann::json args) {
-    const auto ip = shell::decode_command_arg<std::string>(args, "ip", direct_ping_command);
+    const auto ip = shell::decode_arg<std::string>(args, direct_ping_command, "ip");
     if (!ip) {
         co_return std::unexpected(ip.error());
     }
-    const auto port = shell::decode_command_arg<std::uint16_t>(args, "port", direct_ping_command);
+    const auto port = shell::decode_arg<std::uint16_t>(args, direct_ping_command, "port");
     if (!port) {
         co_return std::unexpected(port.error());
     }
-    const auto protocol =
-        shell::decode_command_arg<std::string>(args, "protocol", direct_ping_command);
+    const auto protocol = shell::decode_arg<std::string>(args, direct_ping_command, "protocol");
     if (!protocol) {
         co_return std::unexpected(protocol.error());
     }

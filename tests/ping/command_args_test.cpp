@@ -9,7 +9,7 @@ namespace {
 
 TEST(CommandArgs, DecodesThePresentKeyAndIgnoresOthers) {
     const auto args = nlohmann::json::parse(R"({"port": 443, "other": [1, 2]})");
-    EXPECT_EQ(decode_command_arg<std::uint16_t>(args, "port", "direct_ping"), 443);
+    EXPECT_EQ(decode_arg<std::uint16_t>(args, "direct_ping", "port"), 443);
 }
 
 TEST(CommandArgs, MissingKeysAndNonObjectArgumentsNameTheKeyAndCommand) {
@@ -18,7 +18,7 @@ TEST(CommandArgs, MissingKeysAndNonObjectArgumentsNameTheKeyAndCommand) {
         "port";
     for (const auto& args : {nlohmann::json::parse(R"({"ip": "1.2.3.4"})"), nlohmann::json(),
                              nlohmann::json::array({1, 2}), nlohmann::json("port")}) {
-        EXPECT_EQ(decode_command_arg<std::uint16_t>(args, "port", "direct_ping").error(), expected)
+        EXPECT_EQ(decode_arg<std::uint16_t>(args, "direct_ping", "port").error(), expected)
             << args.dump();
     }
 }
@@ -28,7 +28,7 @@ TEST(CommandArgs, WrongValuesCarryTheJsonReadersDescription) {
         const auto parsed = nlohmann::json::parse(value);
         const auto reason = json::decode<std::uint16_t>(parsed).error().message;
         const auto args = nlohmann::json{{"pings", parsed}};
-        EXPECT_EQ(decode_command_arg<std::uint16_t>(args, "pings", "set_concurrent_pings").error(),
+        EXPECT_EQ(decode_arg<std::uint16_t>(args, "set_concurrent_pings", "pings").error(),
                   "invalid args `pings` for command `set_concurrent_pings`: " + reason)
             << value;
     }
