@@ -85,4 +85,9 @@ std::optional<std::string_view> standard_reason_phrase(std::uint16_t status) {
     return found->text;
 }
 
+std::string status_with_reason(std::uint16_t status) {
+    return std::to_string(status) + " " +
+           std::string(standard_reason_phrase(status).value_or("<unknown status code>"));
+}
+
 }  // namespace tarnwell::http

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "http/headers.hpp"
 
@@ -13,9 +14,14 @@ namespace tarnwell::http {
 // Redirects followed when a request sets no limit of its own.
 inline constexpr std::uint32_t default_redirect_limit = 10;
 
-// g++ 12 miscompiles a braced aggregate temporary inside a co_await expression (its strings end
-// up pointing into the wrong frame): build the Request as a named variable, then send it.
+// Not an aggregate on purpose: g++ 12 miscompiles a braced aggregate temporary inside a co_await
+// expression (its strings end up pointing into the wrong frame), so `co_await send({...})` must
+// go through a constructor.
 struct Request {
+    Request() = default;
+    Request(std::string method_name, std::string target)
+        : method(std::move(method_name)), url(std::move(target)) {}
+
     std::string method = "GET";
     std::string url;
     HeaderList headers;  // sent in this order, after none of the client's own of the same name

@@ -24,7 +24,9 @@ using testing::run_coroutine;
 class ClientExchange : public ::testing::Test {
   protected:
     Request get(const std::string& path) const {
-        return {.method = "GET", .url = fake.origin() + path, .timeout = std::chrono::seconds(10)};
+        Request request("GET", fake.origin() + path);
+        request.timeout = std::chrono::seconds(10);
+        return request;
     }
 
     FakeService fake;
@@ -63,16 +65,13 @@ TEST_F(ClientExchange, ReturnsTheHeadInOrderAndTheWholeBody) {
 }
 
 TEST_F(ClientExchange, SendsMethodHeadersAndBodyAsGiven) {
-    Request post{
-        .method = "POST",
-        .url = fake.origin() + "/api/rtt_update",
-        .headers = {{"Content-Type", "application/json"}, {"X-First", "1"}, {"X-Empty", ""}},
-        .body = std::string(5000, 'x'),
-        .timeout = std::chrono::seconds(10)};
-    Request put{.method = "PUT",
-                .url = fake.origin() + "/other",
-                .body = "raw",
-                .timeout = std::chrono::seconds(10)};
+    Request post("POST", fake.origin() + "/api/rtt_update");
+    post.headers = {{"Content-Type", "application/json"}, {"X-First", "1"}, {"X-Empty", ""}};
+    post.body = std::string(5000, 'x');
+    post.timeout = std::chrono::seconds(10);
+    Request put("PUT", fake.origin() + "/other");
+    put.body = "raw";
+    put.timeout = std::chrono::seconds(10);
     const auto statuses = run_coroutine([&]() -> asio::awaitable<std::vector<int>> {
         std::vector<int> seen;
         for (auto* request : {&post, &put}) {

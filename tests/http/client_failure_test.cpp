@@ -19,10 +19,18 @@ using namespace asio::experimental::awaitable_operators;
 using testing::FakeService;
 using testing::run_coroutine;
 
+Request request_to(std::string url) {
+    Request request("GET", std::move(url));
+    request.timeout = 5s;
+    return request;
+}
+
 class ClientFailure : public ::testing::Test {
   protected:
     Request get(const std::string& path, std::chrono::milliseconds timeout = 10s) const {
-        return {.method = "GET", .url = fake.origin() + path, .timeout = timeout};
+        Request request("GET", fake.origin() + path);
+        request.timeout = timeout;
+        return request;
     }
 
     // The head of the answer, or the failure.
@@ -47,8 +55,7 @@ TEST_F(ClientFailure, RefusedConnectionGivesCurlsText) {
         FakeService gone;
         closed_port = gone.port();
     }
-    auto response =
-        send({.url = "http://127.0.0.1:" + std::to_string(closed_port) + "/", .timeout = 5s});
+    auto response = send(request_to("http://127.0.0.1:" + std::to_string(closed_port) + "/"));
     ASSERT_FALSE(response);
     EXPECT_EQ(response.error().kind, ErrorKind::transport);
     EXPECT_EQ(response.error().message, "Couldn't connect to server");
@@ -95,17 +102,19 @@ TEST_F(ClientFailure, CancellingTheAwaitingCoroutineAbandonsTheRequest) {
 
 TEST_F(ClientFailure, MalformedRequestsAreRefusedBeforeAnythingIsSent) {
     struct Case {
-        Request request;
+        std::string method;
+        Header header;
         const char* text;
     };
     const std::vector<Case> cases{
-        {{.url = fake.origin() + "/", .headers = {{"If-None-Match", "\"tag\"\n"}}},
-         invalid_header_value_text},
-        {{.url = fake.origin() + "/", .headers = {{"Bad Name", "x"}}}, invalid_header_name_text},
-        {{.method = "GE T", .url = fake.origin() + "/"}, invalid_method_text},
+        {"GET", {"If-None-Match", "\"tag\"\n"}, invalid_header_value_text},
+        {"GET", {"Bad Name", "x"}, invalid_header_name_text},
+        {"GE T", {"X-Fine", "x"}, invalid_method_text},
     };
     for (const auto& c : cases) {
-        auto response = send(c.request);
+        Request request(c.method, fake.origin() + "/");
+        request.headers.push_back(c.header);
+        auto response = send(request);
         ASSERT_FALSE(response);
         EXPECT_EQ(response.error().kind, ErrorKind::request);
         EXPECT_EQ(response.error().message, c.text);
@@ -114,7 +123,7 @@ TEST_F(ClientFailure, MalformedRequestsAreRefusedBeforeAnythingIsSent) {
 }
 
 TEST_F(ClientFailure, OnlyWebSchemesAreFetched) {
-    auto response = send({.url = "file:///etc/hostname", .timeout = 5s});
+    auto response = send(request_to("file:///etc/hostname"));
     ASSERT_FALSE(response);
     EXPECT_EQ(response.error().message, "Unsupported protocol");
 }

@@ -34,8 +34,8 @@ class ClientTls : public ::testing::Test {
   protected:
     std::expected<std::string, Error> fetch(const Client& client) {
         return run_coroutine([&]() -> asio::awaitable<std::expected<std::string, Error>> {
-            Request request{.url = fake.origin() + "/static/a.txt",
-                            .timeout = std::chrono::seconds(10)};
+            Request request("GET", fake.origin() + "/static/a.txt");
+            request.timeout = std::chrono::seconds(10);
             auto response = co_await Client(client).send(std::move(request));
             if (!response) {
                 co_return std::unexpected(response.error());
