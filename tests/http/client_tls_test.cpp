@@ -8,7 +8,7 @@
 #include "http/client.hpp"
 #include "native/fake_service.hpp"
 #include "native/run_coroutine.hpp"
-#include "native/temp_dir.hpp"
+#include "testkit/temp_dir.hpp"
 
 namespace tarnwell::http {
 namespace {

@@ -45,8 +45,8 @@ TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {
     ASSERT_EQ(first->staticnodes.size(), 1U);
     EXPECT_EQ(first->staticnodes[0].sid, 7U);
     EXPECT_EQ(first->staticnodes[0].location, "Z\u00fcrich");
-    EXPECT_EQ(file_content(nodes_path), catalogue_text());
-    EXPECT_EQ(file_content(etag_path), "\"v1\"");
+    EXPECT_EQ(testing::read_bytes(nodes_path), catalogue_text());
+    EXPECT_EQ(testing::read_bytes(etag_path), "\"v1\"");
     EXPECT_EQ(fetch_record().stage, RequestStage::cache_write);
     EXPECT_EQ(current_cycle(diagnostics).nodes_source, NodesSource::network);
 
@@ -58,8 +58,8 @@ TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {
     EXPECT_EQ(*second, *first);
     EXPECT_EQ(printed, "Nodes not modified. Using cache.\n");
     EXPECT_THAT(sent_tags(fake), ElementsAre("", "\"v1\""));
-    EXPECT_EQ(file_content(nodes_path), catalogue_text());
-    EXPECT_EQ(file_content(etag_path), "\"v1\"");
+    EXPECT_EQ(testing::read_bytes(nodes_path), catalogue_text());
+    EXPECT_EQ(testing::read_bytes(etag_path), "\"v1\"");
     const auto record = fetch_record();
     EXPECT_EQ(record.stage, RequestStage::cache_parse);
     EXPECT_EQ(record.http_status, 304);
@@ -67,7 +67,7 @@ TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {
 }
 
 TEST_F(FetchStaticNodes, NotModifiedWithoutTheCatalogueFileFailsAndChangesNothing) {
-    write_content(etag_path, "\"v1\"");
+    testing::write_bytes(etag_path, "\"v1\"");
     fake.set_file("staticnodes.json", catalogue_text(), "\"v1\"");
 
     ::testing::internal::CaptureStdout();
@@ -76,7 +76,7 @@ TEST_F(FetchStaticNodes, NotModifiedWithoutTheCatalogueFileFailsAndChangesNothin
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error(), "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(nodes_path));
-    EXPECT_EQ(file_content(etag_path), "\"v1\"");
+    EXPECT_EQ(testing::read_bytes(etag_path), "\"v1\"");
     const auto cycle = current_cycle(diagnostics);
     EXPECT_EQ(cycle.nodes_source, NodesSource::cache);
     EXPECT_EQ(cycle.fetch.stage, RequestStage::cache_read);
@@ -84,7 +84,7 @@ TEST_F(FetchStaticNodes, NotModifiedWithoutTheCatalogueFileFailsAndChangesNothin
 }
 
 TEST_F(FetchStaticNodes, AnswerWithoutATagRemovesTheStoredOne) {
-    write_content(etag_path, "\"old\"");
+    testing::write_bytes(etag_path, "\"old\"");
     fake.set_file("staticnodes.json", catalogue_text(), nullptr);
 
     ASSERT_TRUE(fetch());
@@ -111,19 +111,19 @@ TEST_F(FetchStaticNodes, StoredTagIsReadAnewAndCheckedBeforeSending) {
         SCOPED_TRACE(::testing::PrintToString(c.stored));
         fake.reset();
         fake.set_file("staticnodes.json", catalogue_text(), "\"v2\"");
-        write_content(etag_path, c.stored);
+        testing::write_bytes(etag_path, c.stored);
         auto outcome = fetch();
         if (c.error) {
             ASSERT_FALSE(outcome);
             EXPECT_EQ(outcome.error(), *c.error);
             EXPECT_TRUE(fake.requests().empty());
-            EXPECT_EQ(file_content(etag_path), c.stored);
+            EXPECT_EQ(testing::read_bytes(etag_path), c.stored);
         } else {
             ASSERT_TRUE(outcome) << outcome.error();
             // Sent exactly as stored, or not at all.
             const bool sent_as_tag = c.stored == "W/\"v1\"\t";
             EXPECT_THAT(sent_tags(fake), ElementsAre(sent_as_tag ? c.stored : ""));
-            EXPECT_EQ(file_content(etag_path), "\"v2\"");
+            EXPECT_EQ(testing::read_bytes(etag_path), "\"v2\"");
         }
     }
 }
@@ -160,26 +160,26 @@ TEST_F(FetchStaticNodes, RejectedAnswersLeaveBothFilesAlone) {
         fake.reset();
         fake.set_file("staticnodes.json", catalogue_text(), "\"new\"");
         fake.add_fault("/static/staticnodes.json", c.fault);
-        write_content(nodes_path, old_catalogue);
-        write_content(etag_path, "\"old\"");
+        testing::write_bytes(nodes_path, old_catalogue);
+        testing::write_bytes(etag_path, "\"old\"");
         auto outcome = fetch();
         ASSERT_FALSE(outcome);
         EXPECT_EQ(outcome.error(), c.error);
         EXPECT_EQ(fetch_record().stage, c.stage);
-        EXPECT_EQ(file_content(nodes_path), old_catalogue);
-        EXPECT_EQ(file_content(etag_path), "\"old\"");
+        EXPECT_EQ(testing::read_bytes(nodes_path), old_catalogue);
+        EXPECT_EQ(testing::read_bytes(etag_path), "\"old\"");
     }
 }
 
 TEST_F(FetchStaticNodes, TagOutsideVisibleAsciiFailsAfterTheCatalogueIsStored) {
-    write_content(etag_path, "\"old\"");
+    testing::write_bytes(etag_path, "\"old\"");
     fake.set_file("staticnodes.json", catalogue_text(), "\"caf\u00e9\"");  // sent as the byte E9
 
     auto outcome = fetch();
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error(), invalid_received_tag_text);
-    EXPECT_EQ(file_content(nodes_path), catalogue_text());
-    EXPECT_EQ(file_content(etag_path), "\"old\"");
+    EXPECT_EQ(testing::read_bytes(nodes_path), catalogue_text());
+    EXPECT_EQ(testing::read_bytes(etag_path), "\"old\"");
     EXPECT_EQ(fetch_record().stage, RequestStage::cache_write);
 }
 
@@ -209,15 +209,15 @@ TEST_F(FetchStaticNodes, BodyIsDecodedByItsMarkOrCharsetAndStoredAsUtf8) {
         auto outcome = fetch();
         ASSERT_TRUE(outcome) << outcome.error();
         EXPECT_EQ(outcome->staticnodes.at(0).location, "Z\u00fcrich");
-        const auto stored = file_content(nodes_path).value_or("");
+        const auto stored = testing::read_bytes(nodes_path);
         EXPECT_FALSE(stored.starts_with("\xEF\xBB\xBF"));
         EXPECT_EQ(read_static_nodes_response(stored), *outcome);
     }
 }
 
 TEST_F(FetchStaticNodes, UnreachableServiceFailsEvenWithAValidCache) {
-    write_content(nodes_path, catalogue_text());
-    write_content(etag_path, "\"v1\"");
+    testing::write_bytes(nodes_path, catalogue_text());
+    testing::write_bytes(etag_path, "\"v1\"");
 
     auto outcome = fetch(closed_origin());
     ASSERT_FALSE(outcome);
@@ -225,7 +225,7 @@ TEST_F(FetchStaticNodes, UnreachableServiceFailsEvenWithAValidCache) {
     const auto record = fetch_record();
     EXPECT_EQ(record.stage, RequestStage::request);
     EXPECT_EQ(record.http_status, std::nullopt);
-    EXPECT_EQ(file_content(nodes_path), catalogue_text());
+    EXPECT_EQ(testing::read_bytes(nodes_path), catalogue_text());
 }
 
 TEST_F(FetchStaticNodes, SilentServiceRunsOutTheTimeOut) {

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "diagnostics/diagnostics_state.hpp"
@@ -14,7 +12,7 @@
 #include "http/client.hpp"
 #include "lib/service_endpoint.hpp"
 #include "native/fake_service.hpp"
-#include "native/temp_dir.hpp"
+#include "testkit/temp_dir.hpp"
 
 namespace tarnwell {
 
@@ -26,20 +24,6 @@ inline std::string catalogue_text(
     int status = 200) {
     return R"({"orvrttd_pktloss_rate_min":0.25,"staticnodes":[)" + nodes + R"(],"status":)" +
            std::to_string(status) + "}";
-}
-
-inline std::optional<std::string> file_content(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-inline void write_content(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
 }
 
 inline RelayDiagnostics relay_record(const DiagnosticsState& diagnostics) {
