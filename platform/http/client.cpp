@@ -122,10 +122,11 @@ asio::awaitable<std::expected<std::string, Error>> read_body(Response& response)
         if (!chunk) {
             co_return std::unexpected(std::move(chunk.error()));
         }
-        if (!*chunk) {
+        const auto& piece = *chunk;
+        if (!piece.has_value()) {
             co_return body;
         }
-        body += **chunk;
+        body += *piece;
     }
 }
 

@@ -61,6 +61,7 @@ std::optional<std::string> encoding_name(std::string_view label) {
 // U+FFFD for the smallest unit of the encoding, and decoding resumes after it.
 bool decode_with_iconv(std::string_view body, const std::string& encoding, std::string& out) {
     iconv_t converter = iconv_open("UTF-8", encoding.c_str());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's documented failure value
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return false;
     }

@@ -22,14 +22,15 @@ asio::awaitable<std::expected<std::string, std::string>> read_limited_reply(
         if (!chunk) {
             co_return std::unexpected(std::move(chunk.error().message));
         }
-        if (!*chunk) {
+        const auto& piece = *chunk;
+        if (!piece.has_value()) {
             co_return reply;
         }
-        if (reply.size() + (*chunk)->size() > max_upload_reply_bytes) {
+        if (reply.size() + piece->size() > max_upload_reply_bytes) {
             response.cancel();
             co_return std::unexpected(upload_reply_too_large_text);
         }
-        reply += **chunk;
+        reply += *piece;
     }
 }
 
