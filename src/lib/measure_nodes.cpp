@@ -87,7 +87,7 @@ asio::awaitable<Internal<>> measure_nodes(shell::AppHandle app, AppState& app_st
         co_await pause.async_wait(asio::use_awaitable);
     }
     // Nobody need be listening; a failed send changes nothing here.
-    (void)app.emit(ping_complete_event, "null");
+    [[maybe_unused]] const auto sent = app.emit(ping_complete_event, "null");
     co_return Internal<>{};
 }
 
