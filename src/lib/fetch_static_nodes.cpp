@@ -8,6 +8,7 @@
 #include "http/reason_phrase.hpp"
 #include "http/text_decoding.hpp"
 #include "lib/file_io.hpp"
+#include "support/atomic_file.hpp"
 
 namespace tarnwell {
 namespace {

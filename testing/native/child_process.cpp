@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -34,6 +35,27 @@ bool reaped_within(pid_t pid, std::chrono::milliseconds limit) {
     return false;
 }
 
+// The first line the child writes, unless it ends or stays silent until the deadline.
+std::optional<std::string> read_first_line(int fd, std::chrono::steady_clock::time_point deadline) {
+    std::string text;
+    while (text.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
+            return std::nullopt;
+        }
+        char buffer[256];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0) {
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    text.resize(text.find('\n'));
+    return text;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
@@ -46,6 +68,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const auto& arg : argv) {
         args.push_back(const_cast<char*>(arg.c_str()));
     }
@@ -59,21 +82,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
         throw failure(std::string("spawn: ") + std::strerror(spawned), argv);
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + ready_within;
-    while (first_line_.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd readable{.fd = output_, .events = POLLIN, .revents = 0};
-        char buffer[256];
-        ssize_t got = 0;
-        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0 ||
-            (got = read(output_, buffer, sizeof buffer)) <= 0) {
-            stop();
-            throw failure("did not report ready", argv);
-        }
-        first_line_.append(buffer, static_cast<std::size_t>(got));
+    auto line = read_first_line(output_, std::chrono::steady_clock::now() + ready_within);
+    if (!line) {
+        stop();
+        throw failure("did not report ready", argv);
     }
-    first_line_.resize(first_line_.find('\n'));
+    first_line_ = std::move(*line);
 }
 
 ChildProcess::~ChildProcess() {
