@@ -61,7 +61,7 @@ void read_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
 
 void write_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
     constexpr std::string_view command = "set_concurrent_pings";
-    auto pings = shell::decode_command_arg<std::uint64_t>(invocation.args(), "pings", command);
+    auto pings = shell::decode_arg<std::uint64_t>(invocation.args(), command, "pings");
     if (!pings) {
         return invocation.reject(pings.error());
     }

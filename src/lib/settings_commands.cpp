@@ -1,7 +1,7 @@
 #include "lib/settings_commands.hpp"
 
 #include "lib/settings_store.hpp"
-#include "shell/store.hpp"
+#include "shell/store_collection.hpp"
 
 namespace tarnwell {
 namespace {

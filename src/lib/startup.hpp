@@ -11,8 +11,5 @@ void run(int argc, char** argv);
 // The setup hook: loads the setting, registers AppState, then starts the relay task.
 void setup_app(const shell::AppHandle& app);
 
-// Reads concurrent_pings from the settings store (5 when absent or not an unsigned integer) and
-// registers AppState. Writes nothing.
-void load_settings(const shell::AppHandle& app);
 
 }  // namespace tarnwell
