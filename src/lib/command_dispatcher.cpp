@@ -30,7 +30,8 @@ std::expected<std::shared_ptr<T>, std::string> managed(const shell::AppHandle& a
                            "` of command `" + std::string(command) + "`");
 }
 
-void answer(shell::Invocation& invocation, const std::expected<nlohmann::json, std::string>& result) {
+void answer(shell::Invocation& invocation,
+            const std::expected<nlohmann::json, std::string>& result) {
     if (result) {
         invocation.resolve(*result);
     } else {

@@ -10,9 +10,8 @@ void sort_ping_results_by_sid(std::vector<PingResult>& results) {
     std::ranges::stable_sort(results, {}, &PingResult::sid);
 }
 
-std::expected<nlohmann::json, std::string> get_report_diagnostics(AppState& state,
-                                                                  const DiagnosticsState& diagnostics,
-                                                                  const shell::AppHandle& app) {
+std::expected<nlohmann::json, std::string> get_report_diagnostics(
+    AppState& state, const DiagnosticsState& diagnostics, const shell::AppHandle& app) {
     auto fields = state.lock();
     if (!fields) {
         return std::unexpected(app_settings_unreadable);

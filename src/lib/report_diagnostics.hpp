@@ -35,8 +35,7 @@ inline constexpr const char* build_architecture = "unknown";
 // Stable, by unsigned sid.
 void sort_ping_results_by_sid(std::vector<PingResult>& results);
 
-std::expected<nlohmann::json, std::string> get_report_diagnostics(AppState& state,
-                                                                  const DiagnosticsState& diagnostics,
-                                                                  const shell::AppHandle& app);
+std::expected<nlohmann::json, std::string> get_report_diagnostics(
+    AppState& state, const DiagnosticsState& diagnostics, const shell::AppHandle& app);
 
 }  // namespace tarnwell

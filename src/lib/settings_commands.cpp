@@ -28,7 +28,8 @@ std::expected<void, std::string> set_concurrent_pings(std::uint64_t pings, AppSt
 
     auto stores = app.state<shell::StoreCollection>();
     if (!stores) {
-        return std::unexpected(std::string(settings_unsaved) + "the settings store is not available");
+        return std::unexpected(std::string(settings_unsaved) +
+                               "the settings store is not available");
     }
     auto store = stores->open(settings_store_name);
     if (!store) {

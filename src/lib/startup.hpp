@@ -11,5 +11,4 @@ void run(int argc, char** argv);
 // The setup hook: loads the setting, registers AppState, then starts the relay task.
 void setup_app(const shell::AppHandle& app);
 
-
 }  // namespace tarnwell

@@ -13,7 +13,8 @@ class TestApp {
   public:
     TestApp()
         : core_(std::make_shared<shell::AppCore>(
-              shell::AppInfo{.name = "Tarnwell", .version = "0.1.7", .identifier = "com.orvanta.tarnwell"},
+              shell::AppInfo{
+                  .name = "Tarnwell", .version = "0.1.7", .identifier = "com.orvanta.tarnwell"},
               runtime_)),
           handle_(core_) {}
 
