@@ -8,9 +8,9 @@ namespace tarnwell::shell {
 
 AppCore::AppCore(AppInfo info, AsyncRuntime& runtime) : info_(std::move(info)), runtime_(runtime) {}
 
-bool AppCore::manage(std::type_index type, std::shared_ptr<void> value) {
+bool AppCore::manage(std::type_index type, const std::shared_ptr<void>& value) {
     std::lock_guard lock(mutex_);
-    return states_.try_emplace(type, std::move(value)).second;
+    return states_.try_emplace(type, value).second;
 }
 
 std::shared_ptr<void> AppCore::state(std::type_index type) const {

@@ -34,14 +34,14 @@ using EventSink = std::function<void(const std::string& event, const std::string
 using MainThreadPoster = std::function<void(std::function<void()>)>;
 
 class AppCore {
-public:
+  public:
     AppCore(AppInfo info, AsyncRuntime& runtime);
 
     const AppInfo& info() const { return info_; }
     AsyncRuntime& runtime() const { return runtime_; }
 
     // One state per type: false when the type is already managed.
-    bool manage(std::type_index type, std::shared_ptr<void> value);
+    bool manage(std::type_index type, const std::shared_ptr<void>& value);
     std::shared_ptr<void> state(std::type_index type) const;
 
     std::size_t add_event_sink(EventSink sink);
@@ -52,7 +52,7 @@ public:
     void set_main_thread_poster(MainThreadPoster poster);
     void post_to_main(std::function<void()> work) const;
 
-private:
+  private:
     AppInfo info_;
     AsyncRuntime& runtime_;
     mutable std::mutex mutex_;
@@ -63,7 +63,7 @@ private:
 };
 
 class AppHandle {
-public:
+  public:
     explicit AppHandle(std::shared_ptr<AppCore> core) : core_(std::move(core)) {}
 
     template <class T>
@@ -91,7 +91,7 @@ public:
 
     AppCore& core() const { return *core_; }
 
-private:
+  private:
     std::shared_ptr<AppCore> core_;
 };
 

@@ -36,7 +36,7 @@ struct Context {
     std::string description;
     std::vector<WindowConfig> windows;
     std::span<const EmbeddedAsset> assets;
-    std::string csp_hash;  // 'sha256-…' of the page script
+    std::string csp_hash;              // 'sha256-…' of the page script
     std::string_view window_icon_png;  // the application icon at 32 × 32
     PermissionSet permissions;
     std::optional<std::string> dev_url;  // a development build loads the page from here

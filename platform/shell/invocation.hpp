@@ -19,7 +19,7 @@ struct Reply {
 using Responder = std::function<void(Reply)>;
 
 class Invocation {
-public:
+  public:
     Invocation(std::string command, nlohmann::json args, Responder responder);
     Invocation(Invocation&&) noexcept = default;
     Invocation& operator=(Invocation&&) noexcept = default;
@@ -38,7 +38,7 @@ public:
 
     [[nodiscard]] bool answered() const { return !responder_; }
 
-private:
+  private:
     void answer(Reply reply);
 
     std::string command_;

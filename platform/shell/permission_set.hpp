@@ -10,7 +10,7 @@
 namespace tarnwell::shell {
 
 class PermissionSet {
-public:
+  public:
     struct Data;  // the resolved grants and scopes, built by the generated context
     PermissionSet();
     explicit PermissionSet(std::shared_ptr<const Data> data);
@@ -26,7 +26,7 @@ public:
     // The opener plug-in's scope. Refused with "Not allowed to open url <url>".
     std::expected<void, std::string> allow_opener_url(std::string_view url) const;
 
-private:
+  private:
     std::shared_ptr<const Data> data_;
 };
 

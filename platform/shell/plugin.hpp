@@ -17,7 +17,7 @@ struct CallSite {
 };
 
 class Plugin {
-public:
+  public:
     virtual ~Plugin() = default;
     virtual std::string_view name() const = 0;
     // Called once when the application is built, before the event loop runs.

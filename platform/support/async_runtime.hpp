@@ -16,7 +16,7 @@
 namespace tarnwell {
 
 class AsyncRuntime {
-public:
+  public:
     explicit AsyncRuntime(std::size_t threads = default_thread_count());
     AsyncRuntime(const AsyncRuntime&) = delete;
     AsyncRuntime& operator=(const AsyncRuntime&) = delete;
@@ -38,7 +38,7 @@ public:
 
     static std::size_t default_thread_count();
 
-private:
+  private:
     asio::io_context io_;
     asio::executor_work_guard<asio::io_context::executor_type> work_;
     std::vector<std::thread> workers_;

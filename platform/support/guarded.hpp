@@ -16,9 +16,9 @@ struct UnusableLock {
 
 template <class T>
 class Guarded {
-public:
+  public:
     class Guard {
-    public:
+      public:
         Guard(Guard&& other) noexcept
             : owner_(std::exchange(other.owner_, nullptr)),
               lock_(std::move(other.lock_)),
@@ -36,10 +36,12 @@ public:
         T& operator*() const { return owner_->value_; }
         T* operator->() const { return &owner_->value_; }
 
-    private:
+      private:
         friend class Guarded;
         explicit Guard(Guarded& owner)
-            : owner_(&owner), lock_(owner.mutex_), exceptions_at_entry_(std::uncaught_exceptions()) {}
+            : owner_(&owner),
+              lock_(owner.mutex_),
+              exceptions_at_entry_(std::uncaught_exceptions()) {}
 
         Guarded* owner_;
         std::unique_lock<std::mutex> lock_;
@@ -63,7 +65,7 @@ public:
 
     [[nodiscard]] bool poisoned() const { return poisoned_.load(std::memory_order_relaxed); }
 
-private:
+  private:
     std::mutex mutex_;
     std::atomic<bool> poisoned_{false};
     T value_{};

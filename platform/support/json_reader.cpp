@@ -19,7 +19,7 @@ bool integer_notation(std::string_view raw) {
 
 // Skips one value of any shape; depth is still counted by the parser driver.
 class SkipReader final : public ValueReader {
-public:
+  public:
     std::optional<std::string> scalar(const Scalar&) override { return std::nullopt; }
     std::optional<std::string> string(std::string&&) override { return std::nullopt; }
     std::optional<std::string> begin_object() override { return std::nullopt; }
@@ -33,20 +33,30 @@ public:
     std::optional<std::string> end_object() override { return std::nullopt; }
     std::optional<std::string> end_array() override { return std::nullopt; }
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override { return "any value"; }
 };
 
 class GenericValueReader final : public ValueReader {
-public:
+  public:
     explicit GenericValueReader(nlohmann::json& target) : target_(target) {}
     std::optional<std::string> scalar(const Scalar& value) override {
         switch (value.kind) {
-            case Scalar::Kind::null: target_ = nullptr; break;
-            case Scalar::Kind::boolean: target_ = value.boolean; break;
-            case Scalar::Kind::integer: target_ = value.integer; break;
-            case Scalar::Kind::unsigned_integer: target_ = value.unsigned_integer; break;
-            case Scalar::Kind::floating: target_ = value.floating; break;
+            case Scalar::Kind::null:
+                target_ = nullptr;
+                break;
+            case Scalar::Kind::boolean:
+                target_ = value.boolean;
+                break;
+            case Scalar::Kind::integer:
+                target_ = value.integer;
+                break;
+            case Scalar::Kind::unsigned_integer:
+                target_ = value.unsigned_integer;
+                break;
+            case Scalar::Kind::floating:
+                target_ = value.floating;
+                break;
         }
         return std::nullopt;
     }
@@ -73,7 +83,7 @@ public:
     std::optional<std::string> end_object() override { return std::nullopt; }
     std::optional<std::string> end_array() override { return std::nullopt; }
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override { return "any value"; }
     nlohmann::json& target_;
 };
@@ -81,7 +91,7 @@ private:
 // Drives a tree of readers from parser events. Each frame is a reader waiting for its value, or
 // an open object or array.
 class Driver {
-public:
+  public:
     explicit Driver(std::unique_ptr<ValueReader> root) { stack_.push_back({std::move(root)}); }
 
     bool scalar(const Scalar& value) {
@@ -151,7 +161,7 @@ public:
 
     [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
 
-private:
+  private:
     enum class State { value, object, array };
     struct Frame {
         std::unique_ptr<ValueReader> reader;
@@ -182,7 +192,7 @@ private:
 
 // Counts how far the parser has read, so that errors can name their place.
 class TrackingIterator {
-public:
+  public:
     using iterator_category = std::input_iterator_tag;
     using value_type = char;
     using difference_type = std::ptrdiff_t;
@@ -203,16 +213,18 @@ public:
     }
     bool operator==(const TrackingIterator& other) const { return position_ == other.position_; }
 
-private:
+  private:
     const char* position_;
     const char** cursor_;
 };
 
-std::string with_position(std::string_view text, std::size_t offset, std::string message) {
+std::string with_position(std::string_view text, std::size_t offset, const std::string& message) {
     offset = std::min(offset, text.size());
     const std::string_view read = text.substr(0, offset);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n'));
-    const std::size_t line_start = read.rfind('\n') == std::string_view::npos ? 0 : read.rfind('\n') + 1;
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n'));
+    const std::size_t line_start =
+        read.rfind('\n') == std::string_view::npos ? 0 : read.rfind('\n') + 1;
     return message + " at line " + std::to_string(line) + " column " +
            std::to_string(offset - line_start);
 }
@@ -224,22 +236,20 @@ std::string parser_message(const std::string& what) {
 }
 
 class TextSax {
-public:
+  public:
     TextSax(Driver& driver, std::string_view text, const char** cursor)
         : driver_(driver), text_(text), cursor_(cursor) {}
 
     bool null() { return driver_.scalar(Scalar::of_null()); }
-    bool boolean(bool value) {
-        return driver_.scalar(Scalar::of_bool(value));
-    }
+    bool boolean(bool value) { return driver_.scalar(Scalar::of_bool(value)); }
     bool number_integer(std::int64_t value) {
-        return driver_.scalar(Scalar::of_integer(value));
+        return after_number(driver_.scalar(Scalar::of_integer(value)));
     }
     bool number_unsigned(std::uint64_t value) {
-        return driver_.scalar(Scalar::of_unsigned(value));
+        return after_number(driver_.scalar(Scalar::of_unsigned(value)));
     }
     bool number_float(double value, const std::string& raw) {
-        return driver_.scalar(Scalar::of_float(value, raw));
+        return after_number(driver_.scalar(Scalar::of_float(value, raw)));
     }
     bool string(std::string& value) { return driver_.string(std::move(value)); }
     bool binary(std::vector<std::uint8_t>&) { return driver_.fail("unexpected binary value"); }
@@ -248,23 +258,34 @@ public:
     bool end_object() { return driver_.end(true); }
     bool start_array(std::size_t) { return driver_.begin(false); }
     bool end_array() { return driver_.end(false); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& ex) {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::json::exception& ex) {
         parse_error_ = with_position(text_, position, parser_message(ex.what()));
         return false;
+    }
+
+    // The lexer reads one character past a number to see where it ends; an error about the
+    // number names the number's own last character.
+    bool after_number(bool accepted) {
+        if (!accepted && *cursor_ > text_.begin() &&
+            std::string_view("0123456789.eE+-").find((*cursor_)[-1]) == std::string_view::npos) {
+            --*cursor_;
+        }
+        return accepted;
     }
 
     [[nodiscard]] std::optional<std::string> error() const {
         if (parse_error_) {
             return parse_error_;
         }
-        if (driver_.error()) {
-            const auto offset = static_cast<std::size_t>(*cursor_ - text_.data());
-            return with_position(text_, offset, *driver_.error());
+        if (const auto& error = driver_.error()) {
+            const auto offset = static_cast<std::size_t>(*cursor_ - text_.begin());
+            return with_position(text_, offset, *error);
         }
         return std::nullopt;
     }
 
-private:
+  private:
     Driver& driver_;
     std::string_view text_;
     const char** cursor_;
@@ -274,7 +295,8 @@ private:
 bool walk(Driver& driver, const nlohmann::json& value) {
     using Type = nlohmann::json::value_t;
     switch (value.type()) {
-        case Type::null: return driver.scalar(Scalar::of_null());
+        case Type::null:
+            return driver.scalar(Scalar::of_null());
         case Type::boolean:
             return driver.scalar(Scalar::of_bool(value.get<bool>()));
         case Type::number_integer:
@@ -285,7 +307,8 @@ bool walk(Driver& driver, const nlohmann::json& value) {
             const std::string raw = value.dump();
             return driver.scalar(Scalar::of_float(value.get<double>(), raw));
         }
-        case Type::string: return driver.string(value.get<std::string>());
+        case Type::string:
+            return driver.string(value.get<std::string>());
         case Type::object:
             if (!driver.begin(true)) {
                 return false;
@@ -307,7 +330,8 @@ bool walk(Driver& driver, const nlohmann::json& value) {
             }
             return driver.end(false);
         case Type::binary:
-        case Type::discarded: return driver.fail("unexpected binary value");
+        case Type::discarded:
+            return driver.fail("unexpected binary value");
     }
     return driver.fail("unexpected value");
 }
@@ -316,19 +340,23 @@ bool walk(Driver& driver, const nlohmann::json& value) {
 
 std::string describe(const Scalar& value) {
     switch (value.kind) {
-        case Scalar::Kind::null: return "null";
-        case Scalar::Kind::boolean: return value.boolean ? "boolean `true`" : "boolean `false`";
-        case Scalar::Kind::integer: return "integer `" + std::to_string(value.integer) + "`";
+        case Scalar::Kind::null:
+            return "null";
+        case Scalar::Kind::boolean:
+            return value.boolean ? "boolean `true`" : "boolean `false`";
+        case Scalar::Kind::integer:
+            return "integer `" + std::to_string(value.integer) + "`";
         case Scalar::Kind::unsigned_integer:
             return "integer `" + std::to_string(value.unsigned_integer) + "`";
-        case Scalar::Kind::floating: return "floating point `" + std::string(value.raw) + "`";
+        case Scalar::Kind::floating:
+            return "floating point `" + std::string(value.raw) + "`";
     }
     return "value";
 }
 
 std::string describe_string(std::string_view value) {
-    return "string " + nlohmann::json(std::string(value)).dump(-1, ' ', false,
-                                                               nlohmann::json::error_handler_t::replace);
+    return "string " + nlohmann::json(std::string(value))
+                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string ValueReader::invalid_type(std::string_view found) const {
@@ -341,18 +369,28 @@ std::optional<std::string> ValueReader::scalar(const Scalar& value) {
 std::optional<std::string> ValueReader::string(std::string&& value) {
     return invalid_type(describe_string(value));
 }
-std::optional<std::string> ValueReader::begin_object() { return invalid_type(found_map); }
-std::optional<std::string> ValueReader::begin_array() { return invalid_type(found_sequence); }
+std::optional<std::string> ValueReader::begin_object() {
+    return invalid_type(found_map);
+}
+std::optional<std::string> ValueReader::begin_array() {
+    return invalid_type(found_sequence);
+}
 std::expected<std::unique_ptr<ValueReader>, std::string> ValueReader::member(std::string_view) {
     return std::unexpected(invalid_type(found_map));
 }
 std::expected<std::unique_ptr<ValueReader>, std::string> ValueReader::element() {
     return std::unexpected(invalid_type(found_sequence));
 }
-std::optional<std::string> ValueReader::end_object() { return invalid_type(found_map); }
-std::optional<std::string> ValueReader::end_array() { return invalid_type(found_sequence); }
+std::optional<std::string> ValueReader::end_object() {
+    return invalid_type(found_map);
+}
+std::optional<std::string> ValueReader::end_array() {
+    return invalid_type(found_sequence);
+}
 
-std::unique_ptr<ValueReader> make_skip_reader() { return std::make_unique<SkipReader>(); }
+std::unique_ptr<ValueReader> make_skip_reader() {
+    return std::make_unique<SkipReader>();
+}
 
 std::unique_ptr<ValueReader> make_value_reader(nlohmann::json& target) {
     return std::make_unique<GenericValueReader>(target);
@@ -371,7 +409,9 @@ std::optional<std::string> BoolReader::scalar(const Scalar& value) {
     return std::nullopt;
 }
 
-std::string UnsignedReader::expected_description() const { return "u" + std::to_string(bits_); }
+std::string UnsignedReader::expected_description() const {
+    return "u" + std::to_string(bits_);
+}
 
 std::optional<std::string> UnsignedReader::scalar(const Scalar& value) {
     const auto invalid_value = [&](std::string_view integer) {
@@ -385,14 +425,16 @@ std::optional<std::string> UnsignedReader::scalar(const Scalar& value) {
             }
             target_ = value.unsigned_integer;
             return std::nullopt;
-        case Scalar::Kind::integer: return invalid_value(std::to_string(value.integer));
+        case Scalar::Kind::integer:
+            return invalid_value(std::to_string(value.integer));
         case Scalar::Kind::floating:
             // An integer too large for 64 bits arrives as a float but is still written as one.
             if (integer_notation(value.raw)) {
                 return invalid_value(value.raw);
             }
             return invalid_type(describe(value));
-        default: return invalid_type(describe(value));
+        default:
+            return invalid_type(describe(value));
     }
 }
 
@@ -401,14 +443,17 @@ std::optional<std::string> FloatReader::scalar(const Scalar& value) {
         case Scalar::Kind::unsigned_integer:
             target_ = static_cast<double>(value.unsigned_integer);
             return std::nullopt;
-        case Scalar::Kind::integer: target_ = static_cast<double>(value.integer); return std::nullopt;
+        case Scalar::Kind::integer:
+            target_ = static_cast<double>(value.integer);
+            return std::nullopt;
         case Scalar::Kind::floating:
             if (!std::isfinite(value.floating)) {
                 return "number out of range";
             }
             target_ = value.floating;
             return std::nullopt;
-        default: return invalid_type(describe(value));
+        default:
+            return invalid_type(describe(value));
     }
 }
 
@@ -418,21 +463,22 @@ std::optional<ReadError> read_text(std::string_view text, std::unique_ptr<ValueR
         return ReadError{"expected value at line 1 column 1"};
     }
     Driver driver(std::move(root));
-    const char* cursor = text.data();
+    const char* cursor = text.begin();
     TextSax sax(driver, text, &cursor);
-    nlohmann::json::sax_parse(TrackingIterator(text.data(), &cursor),
-                              TrackingIterator(text.data() + text.size(), &cursor), &sax);
+    nlohmann::json::sax_parse(TrackingIterator(text.begin(), &cursor),
+                              TrackingIterator(text.end(), &cursor), &sax);
     if (auto error = sax.error()) {
         return ReadError{std::move(*error)};
     }
     return std::nullopt;
 }
 
-std::optional<ReadError> read_value(const nlohmann::json& value, std::unique_ptr<ValueReader> root) {
+std::optional<ReadError> read_value(const nlohmann::json& value,
+                                    std::unique_ptr<ValueReader> root) {
     Driver driver(std::move(root));
     walk(driver, value);
-    if (driver.error()) {
-        return ReadError{*driver.error()};
+    if (const auto& error = driver.error()) {
+        return ReadError{*error};
     }
     return std::nullopt;
 }

@@ -36,7 +36,7 @@ struct ReadError {
 template <class T, class M>
 struct Field {
     std::string_view name;
-    M T::* member;
+    M T::*member;
 };
 
 // Specialise with `static constexpr std::string_view name` and `static constexpr auto fields`
@@ -92,7 +92,7 @@ struct Scalar {
 
 // Reads one JSON value into its target. Containers stay active until their end event.
 class ValueReader {
-public:
+  public:
     virtual ~ValueReader() = default;
     // A null return means success; otherwise the error description.
     virtual std::optional<std::string> scalar(const Scalar& value);
@@ -106,7 +106,7 @@ public:
     virtual std::optional<std::string> end_object();
     virtual std::optional<std::string> end_array();
 
-protected:
+  protected:
     // What the reader expects, for "invalid type: …, expected <this>".
     [[nodiscard]] virtual std::string expected_description() const = 0;
     std::string invalid_type(std::string_view found) const;
@@ -118,33 +118,33 @@ std::string describe_string(std::string_view value);
 std::unique_ptr<ValueReader> make_skip_reader();
 
 class StringReader final : public ValueReader {
-public:
+  public:
     explicit StringReader(std::string& target) : target_(target) {}
     std::optional<std::string> string(std::string&& value) override;
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override { return "a string"; }
     std::string& target_;
 };
 
 class BoolReader final : public ValueReader {
-public:
+  public:
     explicit BoolReader(bool& target) : target_(target) {}
     std::optional<std::string> scalar(const Scalar& value) override;
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override { return "a boolean"; }
     bool& target_;
 };
 
 // Unsigned integers of up to 64 bits; `bits` names the type in errors (u16, u32, u64).
 class UnsignedReader final : public ValueReader {
-public:
+  public:
     UnsignedReader(std::uint64_t& target, std::uint64_t max, int bits)
         : target_(target), max_(max), bits_(bits) {}
     std::optional<std::string> scalar(const Scalar& value) override;
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override;
     std::uint64_t& target_;
     std::uint64_t max_;
@@ -152,11 +152,11 @@ private:
 };
 
 class FloatReader final : public ValueReader {
-public:
+  public:
     explicit FloatReader(double& target) : target_(target) {}
     std::optional<std::string> scalar(const Scalar& value) override;
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override { return "f64"; }
     double& target_;
 };
@@ -170,7 +170,7 @@ std::unique_ptr<ValueReader> make_reader(T& target);
 // Unsigned integer of a narrower type: read as 64 bits, stored on success.
 template <class U>
 class NarrowUnsignedReader final : public ValueReader {
-public:
+  public:
     explicit NarrowUnsignedReader(U& target)
         : target_(target), inner_(wide_, std::numeric_limits<U>::max(), sizeof(U) * 8) {}
     std::optional<std::string> scalar(const Scalar& value) override {
@@ -186,7 +186,7 @@ public:
     std::optional<std::string> begin_object() override { return inner_.begin_object(); }
     std::optional<std::string> begin_array() override { return inner_.begin_array(); }
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override {
         return "u" + std::to_string(sizeof(U) * 8);
     }
@@ -197,7 +197,7 @@ private:
 
 template <class E>
 class VectorReader final : public ValueReader {
-public:
+  public:
     explicit VectorReader(std::vector<E>& target) : target_(target) {}
     std::optional<std::string> begin_array() override {
         target_.clear();
@@ -208,14 +208,14 @@ public:
     }
     std::optional<std::string> end_array() override { return std::nullopt; }
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override { return "a sequence"; }
     std::vector<E>& target_;
 };
 
 template <class E>
 class OptionalReader final : public ValueReader {
-public:
+  public:
     explicit OptionalReader(std::optional<E>& target) : target_(target) {}
     std::optional<std::string> scalar(const Scalar& value) override {
         if (value.kind == Scalar::Kind::null) {
@@ -238,7 +238,7 @@ public:
     std::optional<std::string> end_object() override { return inner().end_object(); }
     std::optional<std::string> end_array() override { return inner().end_array(); }
 
-private:
+  private:
     [[nodiscard]] std::string expected_description() const override { return "option"; }
     ValueReader& inner() {
         if (!inner_) {
@@ -269,7 +269,7 @@ class RecordReader final : public ValueReader {
     static constexpr auto field_factories = factories(std::make_index_sequence<field_count>{});
     static constexpr auto field_names = names(std::make_index_sequence<field_count>{});
 
-public:
+  public:
     explicit RecordReader(T& target) : target_(target) {}
 
     std::optional<std::string> begin_object() override { return std::nullopt; }
@@ -313,7 +313,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     static std::string record_name() { return "struct " + std::string(JsonRecord<T>::name); }
     [[nodiscard]] std::string expected_description() const override { return record_name(); }
 
@@ -357,8 +357,7 @@ std::unique_ptr<ValueReader> make_reader(T& target) {
 }
 
 std::optional<ReadError> read_text(std::string_view text, std::unique_ptr<ValueReader> root);
-std::optional<ReadError> read_value(const nlohmann::json& value,
-                                    std::unique_ptr<ValueReader> root);
+std::optional<ReadError> read_value(const nlohmann::json& value, std::unique_ptr<ValueReader> root);
 
 }  // namespace detail
 

@@ -24,9 +24,10 @@ struct AppStateFields {
 
 // One mutex over both fields. Whoever also needs DiagnosticsState locks this one first.
 class AppState : public Guarded<AppStateFields> {
-public:
+  public:
     explicit AppState(std::uint64_t concurrent_pings)
-        : Guarded<AppStateFields>(AppStateFields{.results = {}, .concurrent_pings = concurrent_pings}) {}
+        : Guarded<AppStateFields>(
+              AppStateFields{.results = {}, .concurrent_pings = concurrent_pings}) {}
 };
 
 }  // namespace tarnwell

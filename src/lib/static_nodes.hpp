@@ -33,7 +33,8 @@ struct StaticNodesResponse {
 };
 
 // Reads a catalogue document (received or cached); nothing partial on error.
-std::expected<StaticNodesResponse, json::ReadError> read_static_nodes_response(std::string_view text);
+std::expected<StaticNodesResponse, json::ReadError> read_static_nodes_response(
+    std::string_view text);
 
 // An independent copy of the node list, one per round.
 std::vector<StaticNode> clone_static_nodes(const std::vector<StaticNode>& nodes);

@@ -11,7 +11,8 @@ using ProbeOutcome = std::expected<std::chrono::nanoseconds, std::string>;
 
 // Milliseconds as a float: the elapsed time truncated to whole microseconds, then / 1000.
 inline double sample_milliseconds(std::chrono::nanoseconds elapsed) {
-    return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()) /
+    return static_cast<double>(
+               std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()) /
            1000.0;
 }
 

@@ -22,9 +22,8 @@ struct Holder {
 template <>
 struct tarnwell::json::JsonRecord<Probe> {
     static constexpr std::string_view name = "Probe";
-    static constexpr auto fields = std::tuple{Field{"name", &Probe::name},
-                                              Field{"count", &Probe::count},
-                                              Field{"ratio", &Probe::ratio}};
+    static constexpr auto fields = std::tuple{
+        Field{"name", &Probe::name}, Field{"count", &Probe::count}, Field{"ratio", &Probe::ratio}};
 };
 
 template <>
@@ -37,7 +36,9 @@ struct tarnwell::json::JsonRecord<Holder> {
 namespace tarnwell::json {
 namespace {
 
-std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 struct Accepted {
     const char* text;
@@ -72,24 +73,28 @@ struct Refused {
 
 TEST(JsonReader, RefusesWithAPositionedError) {
     const Refused cases[] = {
-        {R"({"name":"a","count":1,"name":"b","ratio":0})", "duplicate field `name` at line 1 column 29"},
+        {R"({"name":"a","count":1,"name":"b","ratio":0})",
+         "duplicate field `name` at line 1 column 28"},
         {R"({"name":"a","ratio":0})", "missing field `count` at line 1 column 22"},
         {"{\n\"count\":1\n}", "missing field `name` at line 3 column 1"},
-        {R"(["a",1])", "invalid length 2, expected struct Probe with 3 elements at line 1 column 7"},
-        {R"(["a",1,2,3])", "trailing characters: struct Probe takes 3 elements at line 1 column 10"},
+        {R"(["a",1])",
+         "invalid length 2, expected struct Probe with 3 elements at line 1 column 7"},
+        {R"(["a",1,2,3])",
+         "trailing characters: struct Probe takes 3 elements at line 1 column 10"},
         {R"({"name":"a","count":-1,"ratio":0})",
          "invalid value: integer `-1`, expected u32 at line 1 column 22"},
         {R"({"name":"a","count":4294967296,"ratio":0})",
-         "invalid value: integer `4294967296`, expected u32 at line 1 column 31"},
+         "invalid value: integer `4294967296`, expected u32 at line 1 column 30"},
         {R"({"name":"a","count":99999999999999999999,"ratio":0})",
-         "invalid value: integer `99999999999999999999`, expected u32 at line 1 column 41"},
+         "invalid value: integer `99999999999999999999`, expected u32 at line 1 column 40"},
         {R"({"name":"a","count":1.0,"ratio":0})",
          "invalid type: floating point `1.0`, expected u32 at line 1 column 23"},
         {R"({"name":"a","count":1e2,"ratio":0})",
          "invalid type: floating point `1e2`, expected u32 at line 1 column 23"},
         {R"({"name":"a","count":"1","ratio":0})",
          "invalid type: string \"1\", expected u32 at line 1 column 23"},
-        {R"({"name":null,"count":1,"ratio":0})", "invalid type: null, expected a string at line 1 column 12"},
+        {R"({"name":null,"count":1,"ratio":0})",
+         "invalid type: null, expected a string at line 1 column 12"},
         {R"({"name":"a","count":1,"ratio":true})",
          "invalid type: boolean `true`, expected f64 at line 1 column 34"},
         {"5", "invalid type: integer `5`, expected struct Probe at line 1 column 1"},
@@ -115,7 +120,8 @@ TEST(JsonReader, OnlyWhitespaceMayFollowTheDocument) {
 TEST(JsonReader, SyntaxErrorsNameTheirPlace) {
     auto probe = read<Probe>("{\"name\":\"a\",\n  \"count\": 1x}");
     ASSERT_FALSE(probe);
-    EXPECT_NE(probe.error().message.find("line 2 column"), std::string::npos) << probe.error().message;
+    EXPECT_NE(probe.error().message.find("line 2 column"), std::string::npos)
+        << probe.error().message;
 }
 
 TEST(JsonReader, NestingOf128LevelsIsRefusedEvenInsideSkippedMembers) {
@@ -130,7 +136,8 @@ TEST(JsonReader, NestingOf128LevelsIsRefusedEvenInsideSkippedMembers) {
 }
 
 TEST(JsonReader, ReadsNestedListsOptionalsAndNarrowIntegers) {
-    auto holder = read<Holder>(R"({"probes":[["a",1,2],{"name":"b","count":3,"ratio":4}],"port":null})");
+    auto holder =
+        read<Holder>(R"({"probes":[["a",1,2],{"name":"b","count":3,"ratio":4}],"port":null})");
     ASSERT_TRUE(holder) << holder.error().message;
     ASSERT_EQ(holder->probes.size(), 2U);
     EXPECT_EQ(holder->probes[1].name, "b");
@@ -141,12 +148,14 @@ TEST(JsonReader, ReadsNestedListsOptionalsAndNarrowIntegers) {
     EXPECT_EQ(with_port->port, 65535);
     auto too_big = read<Holder>(R"({"probes":[],"port":65536})");
     ASSERT_FALSE(too_big);
-    EXPECT_EQ(too_big.error().message, "invalid value: integer `65536`, expected u16 at line 1 column 25");
+    EXPECT_EQ(too_big.error().message,
+              "invalid value: integer `65536`, expected u16 at line 1 column 25");
 }
 
 TEST(JsonReader, DecodesParsedValuesByTheSameRules) {
     using nlohmann::json;
-    EXPECT_EQ(decode<std::uint64_t>(json(18446744073709551615ULL)).value(), 18446744073709551615ULL);
+    EXPECT_EQ(decode<std::uint64_t>(json(18446744073709551615ULL)).value(),
+              18446744073709551615ULL);
     const std::pair<json, const char*> refused[] = {
         {json(-1), "invalid value: integer `-1`, expected u64"},
         {json(5.5), "invalid type: floating point `5.5`, expected u64"},

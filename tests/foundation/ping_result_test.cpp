@@ -58,7 +58,8 @@ TEST(WritePingResult, CompactInDeclaredOrder) {
               R"({"sid":7,"rtt_count":2,"rtt_avg":31.25,"rtt_stddev":0.75})");
     EXPECT_EQ(write_ping_result({.sid = 1, .rtt_count = 1, .rtt_avg = 100, .rtt_stddev = 0}),
               R"({"sid":1,"rtt_count":1,"rtt_avg":100.0,"rtt_stddev":0.0})");
-    EXPECT_EQ(write_ping_result({.sid = 1, .rtt_count = 1,
+    EXPECT_EQ(write_ping_result({.sid = 1,
+                                 .rtt_count = 1,
                                  .rtt_avg = std::numeric_limits<double>::infinity(),
                                  .rtt_stddev = std::nan("")}),
               R"({"sid":1,"rtt_count":1,"rtt_avg":null,"rtt_stddev":null})");
@@ -70,7 +71,8 @@ TEST(WritePingResult, CompactInDeclaredOrder) {
 }
 
 TEST(PingResultToValue, GenericObjectWithSortedKeys) {
-    EXPECT_EQ(ping_result_to_value({.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75}).dump(),
+    EXPECT_EQ(ping_result_to_value({.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75})
+                  .dump(),
               R"({"rtt_avg":31.25,"rtt_count":2,"rtt_stddev":0.75,"sid":7})");
     EXPECT_TRUE(ping_result_to_value({.rtt_avg = std::nan("")})["rtt_avg"].is_null());
 }

@@ -11,24 +11,31 @@ constexpr const char* node_object =
 constexpr const char* node_array = R"(["r2","10.0.0.2","Tokyo",0,0,0,4294967295])";
 
 std::string document(const std::string& nodes, const std::string& status = "200") {
-    return R"({"orvrttd_pktloss_rate_min":1,"staticnodes":[)" + nodes + R"(],"status":)" + status + "}";
+    return R"({"orvrttd_pktloss_rate_min":1,"staticnodes":[)" + nodes + R"(],"status":)" + status +
+           "}";
 }
 
 TEST(StaticNodes, ReadsDocumentsInObjectAndArrayForm) {
-    auto empty = read_static_nodes_response(R"({"orvrttd_pktloss_rate_min": 1, "staticnodes": [], "status": 200})");
+    auto empty = read_static_nodes_response(
+        R"({"orvrttd_pktloss_rate_min": 1, "staticnodes": [], "status": 200})");
     ASSERT_TRUE(empty);
-    EXPECT_EQ(*empty, (StaticNodesResponse{.orvrttd_pktloss_rate_min = 1.0, .staticnodes = {}, .status = 200}));
+    EXPECT_EQ(*empty, (StaticNodesResponse{
+                          .orvrttd_pktloss_rate_min = 1.0, .staticnodes = {}, .status = 200}));
     auto array_form = read_static_nodes_response("[0.5, [], 200]");
     ASSERT_TRUE(array_form);
     EXPECT_EQ(array_form->orvrttd_pktloss_rate_min, 0.5);
 
-    auto both = read_static_nodes_response(document(std::string(node_object) + "," + node_array) + "\n");
+    auto both =
+        read_static_nodes_response(document(std::string(node_object) + "," + node_array) + "\n");
     ASSERT_TRUE(both) << both.error().message;
     ASSERT_EQ(both->staticnodes.size(), 2U);
-    EXPECT_EQ(both->staticnodes[0],
-              (StaticNode{.hostname = "r1", .ip = "10.0.0.1", .location = "Seoul",
-                          .orvmeshd_pktloss_hiccup = 2, .orvmeshd_pktloss_rate = 0.5,
-                          .orvrttd_pktloss_rate = 0.25, .sid = 7}));
+    EXPECT_EQ(both->staticnodes[0], (StaticNode{.hostname = "r1",
+                                                .ip = "10.0.0.1",
+                                                .location = "Seoul",
+                                                .orvmeshd_pktloss_hiccup = 2,
+                                                .orvmeshd_pktloss_rate = 0.5,
+                                                .orvrttd_pktloss_rate = 0.25,
+                                                .sid = 7}));
     EXPECT_EQ(both->staticnodes[1].sid, 4294967295U);
 }
 
@@ -51,7 +58,8 @@ TEST(StaticNodes, RefusesWhatIsNotACatalogue) {
         {document("", "200.0"), "invalid type: floating point `200.0`, expected u32"},
         {document("", "\"200\""), "invalid type: string \"200\", expected u32"},
         {document("", "-1"), "invalid value: integer `-1`, expected u32"},
-        {document(R"(["r","1.1.1.1","x",0,0,0,4294967296])"), "invalid value: integer `4294967296`"},
+        {document(R"(["r","1.1.1.1","x",0,0,0,4294967296])"),
+         "invalid value: integer `4294967296`"},
         {document(without_hostname), "missing field `hostname`"},
         {document(R"(["r","1.1.1.1","x",0,0,0])"),
          "invalid length 6, expected struct StaticNode with 7 elements"},

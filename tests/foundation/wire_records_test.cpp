@@ -13,14 +13,16 @@ TEST(PingProgress, WritesCompactInDeclaredOrder) {
 }
 
 TEST(PingProgress, DividesBeforeMultiplying) {
-    EXPECT_EQ(write_ping_progress(make_ping_progress(1, 3, 2, 3)),
-              R"({"completed":1,"total":3,"percentage":33.33333333333333,"round":2,"total_rounds":3})");
+    EXPECT_EQ(
+        write_ping_progress(make_ping_progress(1, 3, 2, 3)),
+        R"({"completed":1,"total":3,"percentage":33.33333333333333,"round":2,"total_rounds":3})");
     EXPECT_EQ(make_ping_progress(2, 3, 1, 3).percentage, 66.66666666666666);
     EXPECT_EQ(make_ping_progress(3, 3, 1, 3).percentage, 100.0);
 }
 
 TEST(DirectPingResult, BothKeysAlwaysPresent) {
-    EXPECT_EQ(write_direct_ping_result({.rtt = 12.5, .error = std::nullopt}), R"({"rtt":12.5,"error":null})");
+    EXPECT_EQ(write_direct_ping_result({.rtt = 12.5, .error = std::nullopt}),
+              R"({"rtt":12.5,"error":null})");
     EXPECT_EQ(write_direct_ping_result({.rtt = 1000, .error = "UDP ping timed out"}),
               R"({"rtt":1000.0,"error":"UDP ping timed out"})");
     EXPECT_EQ(write_direct_ping_result({}), R"({"rtt":null,"error":null})");
