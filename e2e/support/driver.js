@@ -1,7 +1,7 @@
 // Starts WebKitWebDriver on a free loopback port and opens WebDriver sessions on the real
 // program, each with XDG directories of its own.
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -38,6 +38,21 @@ async function waitForDriver(url, deadline) {
   throw new Error(`WebKitWebDriver did not start within ${DRIVER_START_MS} ms`);
 }
 
+// The processes the driver started: the program of its session.
+function childrenOf(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").split(" ").filter(Boolean);
+  } catch {
+    return [];
+  }
+}
+
+async function waitForExit(pids, deadline) {
+  while (pids.some((pid) => existsSync(`/proc/${pid}`)) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 // One driver process and one program session; `close()` ends both and removes the folders.
 export async function startSession() {
   if (!program) {
@@ -51,16 +66,24 @@ export async function startSession() {
     XDG_CONFIG_HOME: join(home, "config"),
     XDG_CACHE_HOME: join(home, "cache"),
   };
+  for (const folder of [env.XDG_DATA_HOME, env.XDG_CONFIG_HOME, env.XDG_CACHE_HOME]) {
+    mkdirSync(folder);
+  }
   const port = await freePort();
   const driverProcess = spawn(driverBinary, [`--port=${port}`, "--host=127.0.0.1"], {
     env,
     stdio: ["ignore", "ignore", "inherit"],
   });
   const url = `http://127.0.0.1:${port}`;
-  const stopDriver = () => {
+  const exited = new Promise((resolve) => driverProcess.once("exit", resolve));
+  // The driver ends the program it started; its folders go only once both are gone.
+  const stopDriver = async () => {
+    const programs = childrenOf(driverProcess.pid);
     if (driverProcess.exitCode === null && driverProcess.signalCode === null) {
       driverProcess.kill("SIGTERM");
     }
+    await within(COMMAND_MS, "WebKitWebDriver exit", exited).catch(() => {});
+    await waitForExit(programs, Date.now() + COMMAND_MS);
   };
   let driver;
   try {
@@ -78,7 +101,7 @@ export async function startSession() {
     );
     await driver.manage().setTimeouts({ script: COMMAND_MS, pageLoad: COMMAND_MS, implicit: 0 });
   } catch (error) {
-    stopDriver();
+    await stopDriver();
     rmSync(home, { recursive: true, force: true });
     throw error;
   }
@@ -89,7 +112,7 @@ export async function startSession() {
       try {
         await within(COMMAND_MS, "DELETE /session", driver.quit());
       } finally {
-        stopDriver();
+        await stopDriver();
         rmSync(home, { recursive: true, force: true });
       }
     },
