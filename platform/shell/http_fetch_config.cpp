@@ -1,0 +1,111 @@
+#include "shell/http_fetch_config.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "shell/command_args.hpp"
+
+namespace tarnwell::shell {
+namespace {
+
+constexpr std::string_view command = "fetch";
+
+bool is_token(std::string_view text) {
+    constexpr std::string_view specials = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::ranges::all_of(text, [&](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               specials.find(c) != std::string_view::npos;
+    });
+}
+
+bool is_header_value(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+std::expected<std::vector<std::pair<std::string, std::string>>, std::string> read_headers(
+    const nlohmann::json& config) {
+    auto pairs = command_arg<std::vector<std::vector<std::string>>>(config, "headers", command);
+    if (!pairs) {
+        return std::unexpected(std::move(pairs.error()));
+    }
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (auto& pair : *pairs) {
+        if (pair.size() != 2) {
+            return std::unexpected(
+                invalid_args_text("headers", command, "each header is a [name, value] pair"));
+        }
+        if (!is_token(pair[0]) || !is_header_value(pair[1])) {
+            return std::unexpected(
+                invalid_args_text("headers", command, "invalid header `" + pair[0] + "`"));
+        }
+        headers.emplace_back(std::move(pair[0]), std::move(pair[1]));
+    }
+    return headers;
+}
+
+// Settings this shell does not carry out: refused rather than silently ignored.
+std::expected<void, std::string> refuse_if_set(const nlohmann::json& config, std::string_view key) {
+    auto value = command_arg<std::optional<nlohmann::json>>(config, key, command);
+    if (!value) {
+        return std::unexpected(std::move(value.error()));
+    }
+    if (value->has_value()) {
+        return std::unexpected(invalid_args_text(key, command, "not supported by this shell"));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::expected<FetchConfig, std::string> read_fetch_config(const nlohmann::json& args) {
+    auto config = command_arg<nlohmann::json>(args, "clientConfig", command);
+    if (!config) {
+        return std::unexpected(std::move(config.error()));
+    }
+    FetchConfig fetch;
+    auto method = command_arg<std::string>(*config, "method", command);
+    if (!method) {
+        return std::unexpected(std::move(method.error()));
+    }
+    if (!is_token(*method)) {
+        return std::unexpected(invalid_args_text("method", command, "invalid method"));
+    }
+    fetch.method = std::move(*method);
+    auto url = command_arg<std::string>(*config, "url", command);
+    if (!url) {
+        return std::unexpected(std::move(url.error()));
+    }
+    fetch.url = std::move(*url);
+    auto headers = read_headers(*config);
+    if (!headers) {
+        return std::unexpected(std::move(headers.error()));
+    }
+    fetch.headers = std::move(*headers);
+    auto data = command_arg<std::optional<std::vector<std::uint8_t>>>(*config, "data", command);
+    if (!data) {
+        return std::unexpected(std::move(data.error()));
+    }
+    if (*data) {
+        fetch.body.assign((*data)->begin(), (*data)->end());
+    }
+    auto redirections =
+        command_arg<std::optional<std::uint32_t>>(*config, "maxRedirections", command);
+    if (!redirections) {
+        return std::unexpected(std::move(redirections.error()));
+    }
+    fetch.max_redirections = *redirections;
+    auto connect_timeout =
+        command_arg<std::optional<std::uint64_t>>(*config, "connectTimeout", command);
+    if (!connect_timeout) {
+        return std::unexpected(std::move(connect_timeout.error()));
+    }
+    fetch.connect_timeout_ms = *connect_timeout;
+    for (std::string_view key : {"proxy", "danger"}) {
+        if (auto refused = refuse_if_set(*config, key); !refused) {
+            return std::unexpected(std::move(refused.error()));
+        }
+    }
+    return fetch;
+}
+
+}  // namespace tarnwell::shell
