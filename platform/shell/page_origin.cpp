@@ -26,6 +26,15 @@ bool is_on_origin(std::string_view uri, std::string_view origin) {
     return !origin.empty() && origin_of(uri) == origin_of(origin);
 }
 
+std::string script_pattern(std::string_view origin) {
+    std::string pattern = origin_of(origin);
+    const auto authority = pattern.find("://") + 3;
+    if (const auto port = pattern.find(':', authority); port != std::string::npos) {
+        pattern.erase(port);
+    }
+    return pattern + "/*";
+}
+
 bool is_allowed_navigation(std::string_view uri, std::string_view app_origin) {
     return uri == "about:blank" || uri == "about:srcdoc" || is_on_origin(uri, app_origin);
 }

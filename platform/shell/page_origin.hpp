@@ -16,6 +16,10 @@ std::string origin_of(std::string_view url);
 // True when `uri` lies on exactly `origin` (a look-alike host, another port or userinfo fails).
 bool is_on_origin(std::string_view uri, std::string_view origin);
 
+// The user-script pattern covering `origin`: "scheme://host/*". Script patterns name no port, so
+// a development server's port is left out; the bridge still checks the exact origin.
+std::string script_pattern(std::string_view origin);
+
 // Whether a frame may navigate to `uri`: only the app's own pages, and blank frames.
 bool is_allowed_navigation(std::string_view uri, std::string_view app_origin);
 

@@ -59,6 +59,11 @@ TEST(PageOrigin, MatchesOnlyTheExactOrigin) {
     EXPECT_FALSE(is_on_origin("http://localhost:1421/", "http://localhost:1420/"));
 }
 
+TEST(PageOrigin, ScriptPatternsCoverTheOriginsHost) {
+    EXPECT_EQ(script_pattern(embedded_origin), "tarnwell://localhost/*");
+    EXPECT_EQ(script_pattern("http://localhost:1420/"), "http://localhost/*");
+}
+
 TEST(PageOrigin, NavigationStaysOnTheAppsPagesAndBlankFrames) {
     EXPECT_TRUE(is_allowed_navigation("tarnwell://localhost/settings", embedded_origin));
     EXPECT_TRUE(is_allowed_navigation("about:blank", embedded_origin));

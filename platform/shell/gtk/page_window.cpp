@@ -76,7 +76,7 @@ WebKitUserContentManager* PageWindow::make_content_manager() {
     g_signal_connect(manager, signal.c_str(), G_CALLBACK(on_message), this);
 
     // Both scripts go only into the top frame, and only of the app's own origin.
-    const std::string pattern = shell_.app_origin() + "/*";
+    const std::string pattern = script_pattern(shell_.app_origin());
     const std::array<const gchar*, 2> allow = {pattern.c_str(), nullptr};
     const std::string bridge(page_bridge_script());
     const std::string relay(page_relay_script());
