@@ -72,7 +72,7 @@ void CommandRouter::dispatch_to_plugin(Invocation invocation, const CommandOrigi
     }
     const auto parsed = parse_plugin_command(id);
     Plugin* plugin = parsed ? find_plugin(parsed->plugin) : nullptr;
-    if (plugin == nullptr) {
+    if (!parsed || plugin == nullptr) {
         // Granted, but no such plug-in was added to this application.
         invocation.reject(not_found_text(id));
         return;

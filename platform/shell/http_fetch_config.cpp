@@ -85,8 +85,8 @@ std::expected<FetchConfig, std::string> read_fetch_config(const nlohmann::json& 
     if (!data) {
         return std::unexpected(std::move(data.error()));
     }
-    if (*data) {
-        fetch.body.assign((*data)->begin(), (*data)->end());
+    if (const auto& bytes = *data; bytes) {
+        fetch.body.assign(bytes->begin(), bytes->end());
     }
     auto redirections =
         command_arg<std::optional<std::uint32_t>>(*config, "maxRedirections", command);

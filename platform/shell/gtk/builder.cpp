@@ -79,7 +79,9 @@ void Builder::add_state(std::type_index type, std::shared_ptr<void> state) {
     states_.emplace_back(type, std::move(state));
 }
 
-std::expected<void, std::string> Builder::run(Context context, int argc, char** argv) {
+std::expected<void, std::string> Builder::run(Context given, int argc, char** argv) {
+    // The context lives as long as the run: the web view serves its assets.
+    const Context context = std::move(given);
     const bool automation = has_flag(argc, argv, "--automation");
     if (!automation && context.windows.empty()) {
         return std::unexpected(std::string("the application context names no window"));
@@ -93,9 +95,10 @@ std::expected<void, std::string> Builder::run(Context context, int argc, char** 
     const AppHandle app(core);
     core->set_main_thread_poster(gtk::post_to_main_thread);
     add_state(typeid(PermissionSet), std::make_shared<PermissionSet>(context.permissions));
-    for (auto& [type, state] : std::exchange(states_, {})) {
-        core->manage(type, std::move(state));
+    for (const auto& [type, state] : states_) {
+        core->manage(type, state);
     }
+    states_.clear();
 
     gtk::WebShell web(context, app, automation);
     auto hub = std::make_shared<EventHub>(web);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "shell/command_args.hpp"
 #include "shell/permission_set.hpp"
@@ -80,18 +81,19 @@ void shown_in_file_manager(GObject* bus, GAsyncResult* result, gpointer data) {
 }
 
 struct RevealStart {
-    std::unique_ptr<Pending> pending;
+    Pending pending;
     std::string item_uri;
 };
 
 void got_session_bus(GObject*, GAsyncResult* result, gpointer data) {
     std::unique_ptr<RevealStart> start(static_cast<RevealStart*>(data));
+    auto pending = std::make_unique<Pending>(std::move(start->pending));
     GError* error = nullptr;
     GDBusConnection* bus = g_bus_get_finish(result, &error);
     if (bus == nullptr) {
         g_error_free(error);
-        const std::string folder = start->pending->fallback_uri;
-        return launch(std::move(start->pending), folder);
+        const std::string folder = pending->fallback_uri;
+        return launch(std::move(pending), folder);
     }
     const std::array<const gchar*, 2> items = {start->item_uri.c_str(), nullptr};
     GVariant* arguments = g_variant_new("(^ass)", items.data(), "");
@@ -99,7 +101,24 @@ void got_session_bus(GObject*, GAsyncResult* result, gpointer data) {
     g_dbus_connection_call(bus, file_manager_bus_name, file_manager_path, file_manager_bus_name,
                            "ShowItems", arguments, nullptr, G_DBUS_CALL_FLAGS_NONE,
                            file_manager_timeout_ms, nullptr, shown_in_file_manager,
-                           start->pending.release());
+                           pending.release());
+}
+
+// The file's URI and its folder's, or nullopt when there is no such file.
+std::optional<std::pair<std::string, std::string>> file_and_folder_uris(const std::string& path) {
+    GFile* file = g_file_new_for_path(path.c_str());
+    GFile* parent = g_file_get_parent(file);
+    std::optional<std::pair<std::string, std::string>> uris;
+    if (g_file_query_exists(file, nullptr)) {
+        gchar* item = g_file_get_uri(file);
+        gchar* folder = g_file_get_uri(parent != nullptr ? parent : file);
+        uris.emplace(item, folder);
+        g_free(folder);
+        g_free(item);
+    }
+    g_clear_object(&parent);
+    g_object_unref(file);
+    return uris;
 }
 
 void reveal_item_in_dir(Invocation invocation) {
@@ -110,23 +129,14 @@ void reveal_item_in_dir(Invocation invocation) {
     if (!g_path_is_absolute(path->c_str())) {
         return invocation.reject("not an absolute path: " + *path);
     }
-    GFile* file = g_file_new_for_path(path->c_str());
-    const bool exists = g_file_query_exists(file, nullptr);
-    GFile* parent = g_file_get_parent(file);
-    gchar* item_uri = g_file_get_uri(file);
-    gchar* folder_uri = g_file_get_uri(parent != nullptr ? parent : file);
-    auto start = std::make_unique<RevealStart>(
-        RevealStart{.pending = std::make_unique<Pending>(
-                        Pending{.invocation = std::move(invocation), .fallback_uri = folder_uri}),
-                    .item_uri = item_uri});
-    g_free(folder_uri);
-    g_free(item_uri);
-    g_clear_object(&parent);
-    g_object_unref(file);
-    if (!exists) {
-        return start->pending->invocation.reject("path does not exist: " + *path);
+    auto uris = file_and_folder_uris(*path);
+    if (!uris) {
+        return invocation.reject("path does not exist: " + *path);
     }
-    g_bus_get(G_BUS_TYPE_SESSION, nullptr, got_session_bus, start.release());
+    auto* start = new RevealStart{
+        .pending = {.invocation = std::move(invocation), .fallback_uri = std::move(uris->second)},
+        .item_uri = std::move(uris->first)};
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, got_session_bus, start);
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ std::expected<PageWindow*, std::string> target_window(const WebShell& shell,
     if (!label) {
         return std::unexpected(std::move(label.error()));
     }
-    const std::string_view wanted =
-        label->has_value() ? std::string_view(**label) : site.window_label;
+    const std::string wanted = label->value_or(std::string(site.window_label));
     PageWindow* window = shell.find_window(wanted);
     if (window == nullptr) {
         return std::unexpected("window not found: " + std::string(wanted));
