@@ -6,6 +6,7 @@
 
 #include "shell/builder.hpp"
 #include "shell/gtk/opener_plugin.hpp"
+#include "shell/store_plugin.hpp"
 
 int main(int argc, char** argv) {
     using namespace tarnwell::shell;
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         return 101;
     }
     Builder builder;
-    builder.plugin(std::make_unique<gtk::OpenerPlugin>());
+    builder.plugin(std::make_unique<gtk::OpenerPlugin>()).plugin(std::make_unique<StorePlugin>());
     if (auto ran = builder.run(std::move(*context), argc, argv); !ran) {
         std::cerr << "error while running the application: " << ran.error() << '\n';
         return EXIT_FAILURE;

@@ -65,6 +65,9 @@ export async function startSession() {
     XDG_DATA_HOME: join(home, "data"),
     XDG_CONFIG_HOME: join(home, "config"),
     XDG_CACHE_HOME: join(home, "cache"),
+    // The sandboxed web process may not write there; keep its shader cache off.
+    MESA_SHADER_CACHE_DISABLE: "true",
+    NO_AT_BRIDGE: "1",
   };
   for (const folder of [env.XDG_DATA_HOME, env.XDG_CONFIG_HOME, env.XDG_CACHE_HOME]) {
     mkdirSync(folder);

@@ -37,10 +37,22 @@ test("the page and everything it loads come from the embedded assets", async () 
   for (const address of loaded) {
     assert.match(address, /^tarnwell:\/\/localhost\//);
   }
-  const rendered = await driver.executeScript(
-    "return document.getElementById('root').childNodes.length;",
+  // Each of them is served from memory, with its type.
+  const served = await driver.executeAsyncScript(
+    `const done = arguments[arguments.length - 1];
+     Promise.all(arguments[0].map(async (address) => {
+       const answer = await fetch(address);
+       return { status: answer.status, type: answer.headers.get("Content-Type"),
+                size: (await answer.arrayBuffer()).byteLength };
+     })).then(done, (error) => done(String(error)));`,
+    loaded,
   );
-  assert.ok(rendered > 0, "the page's script ran");
+  assert.ok(Array.isArray(served), String(served));
+  for (const asset of served) {
+    assert.equal(asset.status, 200);
+    assert.ok(asset.size > 0);
+  }
+  assert.ok(served.some((asset) => /javascript/.test(asset.type)), "a script with a script type");
   // A route path reloaded answers the page document too.
   await driver.executeScript("history.replaceState(null, '', '/settings'); location.reload();");
   await waitForPage(driver);

@@ -1,32 +1,38 @@
 #pragma once
-// Typed reading of one key of a command's argument object, with the shell's error texts:
-//   invalid args `KEY` for command `COMMAND`: REASON
-// where a missing key gives the reason "command COMMAND missing required key KEY".
+// Decoding a command's arguments by key, with the texts the page gets when it cannot be done.
 
 #include <expected>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "support/json_reader.hpp"
 
 namespace tarnwell::shell {
 
-std::string invalid_args_text(std::string_view key, std::string_view command,
-                              std::string_view reason);
-
 namespace detail {
-// The value under `key`, or null when the arguments are no object or lack the key.
-const nlohmann::json* find_arg(const nlohmann::json& args, std::string_view key);
+template <class T>
+struct IsOptionalArg : std::false_type {};
+template <class E>
+struct IsOptionalArg<std::optional<E>> : std::true_type {};
 }  // namespace detail
 
-// A required key. std::optional<T> makes the key optional: absent or null gives nullopt.
+// "invalid args `KEY` for command `COMMAND`: REASON"
+inline std::string invalid_args_text(std::string_view key, std::string_view command,
+                                     std::string_view reason) {
+    return "invalid args `" + std::string(key) + "` for command `" + std::string(command) +
+           "`: " + std::string(reason);
+}
+
+// The value under `key` of the argument object; a std::optional argument may be absent.
 template <class T>
-std::expected<T, std::string> command_arg(const nlohmann::json& args, std::string_view key,
-                                          std::string_view command) {
-    const nlohmann::json* value = detail::find_arg(args, key);
-    if (value == nullptr) {
-        if constexpr (json::detail::IsOptional<T>::value) {
+std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string_view command,
+                                         std::string_view key) {
+    const auto found = args.is_object() ? args.find(std::string(key)) : args.end();
+    if (!args.is_object() || found == args.end()) {
+        if constexpr (detail::IsOptionalArg<T>::value) {
             return T{};
         } else {
             return std::unexpected(invalid_args_text(
@@ -34,11 +40,11 @@ std::expected<T, std::string> command_arg(const nlohmann::json& args, std::strin
                 "command " + std::string(command) + " missing required key " + std::string(key)));
         }
     }
-    auto decoded = json::decode<T>(*value);
-    if (!decoded) {
-        return std::unexpected(invalid_args_text(key, command, decoded.error().message));
+    auto value = json::decode<T>(*found);
+    if (!value) {
+        return std::unexpected(invalid_args_text(key, command, value.error().message));
     }
-    return std::move(*decoded);
+    return std::move(*value);
 }
 
 }  // namespace tarnwell::shell

@@ -21,6 +21,17 @@ struct WindowConfig {
     std::string title;
     double width = 800;
     double height = 600;
+    // The shell's defaults for what the configuration does not set.
+    bool resizable = true;
+    bool closable = true;
+    bool decorated = true;
+    bool visible = true;
+    bool focused = true;  // takes the focus when it is created
+    bool center = false;
+    bool maximized = false;
+    bool fullscreen = false;
+    bool always_on_top = false;
+    bool skip_taskbar = false;
 };
 
 // One page asset, brotli-compressed, under its URL path ("/index.html", "/assets/…").

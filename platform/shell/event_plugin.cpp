@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/command_args.hpp"
-#include "shell/unimplemented_command.hpp"
+#include "shell/unimplemented_plugin.hpp"
 #include "support/json_writer.hpp"
 
 namespace tarnwell::shell {
@@ -17,18 +17,18 @@ constexpr std::string_view any_target = "Any";
 // label of the windows it names.
 std::expected<std::optional<std::string>, std::string> read_target(const nlohmann::json& args,
                                                                    std::string_view command) {
-    auto target = command_arg<nlohmann::json>(args, "target", command);
+    auto target = decode_arg<nlohmann::json>(args, command, "target");
     if (!target) {
         return std::unexpected(std::move(target.error()));
     }
-    auto kind = command_arg<std::string>(*target, "kind", command);
+    auto kind = decode_arg<std::string>(*target, command, "kind");
     if (!kind) {
         return std::unexpected(std::move(kind.error()));
     }
     if (*kind == any_target) {
         return std::nullopt;
     }
-    auto label = command_arg<std::string>(*target, "label", command);
+    auto label = decode_arg<std::string>(*target, command, "label");
     if (!label) {
         return std::unexpected(std::move(label.error()));
     }
@@ -69,13 +69,13 @@ void EventPlugin::invoke(std::string_view command, Invocation invocation, const 
     } else if (command == "emit_to") {
         emit(std::move(invocation), true);
     } else {
-        reject_unimplemented(std::move(invocation), name(), command);
+        invocation.reject(unimplemented_command_text(name(), command));
     }
 }
 
 void EventPlugin::listen(Invocation invocation, const CallSite& site) {
     const auto& args = invocation.args();
-    auto event = command_arg<std::string>(args, "event", "listen");
+    auto event = decode_arg<std::string>(args, "listen", "event");
     if (!event) {
         return invocation.reject(std::move(event.error()));
     }
@@ -87,7 +87,7 @@ void EventPlugin::listen(Invocation invocation, const CallSite& site) {
         return invocation.reject(
             invalid_args_text("target", "listen", "only the target kind Any can be listened to"));
     }
-    auto handler = command_arg<std::uint64_t>(args, "handler", "listen");
+    auto handler = decode_arg<std::uint64_t>(args, "listen", "handler");
     if (!handler) {
         return invocation.reject(std::move(handler.error()));
     }
@@ -96,11 +96,11 @@ void EventPlugin::listen(Invocation invocation, const CallSite& site) {
 
 void EventPlugin::unlisten(Invocation invocation, const CallSite& site) {
     const auto& args = invocation.args();
-    auto event = command_arg<std::string>(args, "event", "unlisten");
+    auto event = decode_arg<std::string>(args, "unlisten", "event");
     if (!event) {
         return invocation.reject(std::move(event.error()));
     }
-    auto event_id = command_arg<std::uint32_t>(args, "eventId", "unlisten");
+    auto event_id = decode_arg<std::uint32_t>(args, "unlisten", "eventId");
     if (!event_id) {
         return invocation.reject(std::move(event_id.error()));
     }
@@ -119,11 +119,11 @@ void EventPlugin::emit(Invocation invocation, bool to_target) {
         }
         label = std::move(*target);
     }
-    auto event = command_arg<std::string>(args, "event", command);
+    auto event = decode_arg<std::string>(args, command, "event");
     if (!event) {
         return invocation.reject(std::move(event.error()));
     }
-    auto payload = command_arg<std::optional<nlohmann::json>>(args, "payload", command);
+    auto payload = decode_arg<std::optional<nlohmann::json>>(args, command, "payload");
     if (!payload) {
         return invocation.reject(std::move(payload.error()));
     }

@@ -24,7 +24,7 @@ bool is_header_value(std::string_view text) {
 
 std::expected<std::vector<std::pair<std::string, std::string>>, std::string> read_headers(
     const nlohmann::json& config) {
-    auto pairs = command_arg<std::vector<std::vector<std::string>>>(config, "headers", command);
+    auto pairs = decode_arg<std::vector<std::vector<std::string>>>(config, command, "headers");
     if (!pairs) {
         return std::unexpected(std::move(pairs.error()));
     }
@@ -45,7 +45,7 @@ std::expected<std::vector<std::pair<std::string, std::string>>, std::string> rea
 
 // Settings this shell does not carry out: refused rather than silently ignored.
 std::expected<void, std::string> refuse_if_set(const nlohmann::json& config, std::string_view key) {
-    auto value = command_arg<std::optional<nlohmann::json>>(config, key, command);
+    auto value = decode_arg<std::optional<nlohmann::json>>(config, command, key);
     if (!value) {
         return std::unexpected(std::move(value.error()));
     }
@@ -58,12 +58,12 @@ std::expected<void, std::string> refuse_if_set(const nlohmann::json& config, std
 }  // namespace
 
 std::expected<FetchConfig, std::string> read_fetch_config(const nlohmann::json& args) {
-    auto config = command_arg<nlohmann::json>(args, "clientConfig", command);
+    auto config = decode_arg<nlohmann::json>(args, command, "clientConfig");
     if (!config) {
         return std::unexpected(std::move(config.error()));
     }
     FetchConfig fetch;
-    auto method = command_arg<std::string>(*config, "method", command);
+    auto method = decode_arg<std::string>(*config, command, "method");
     if (!method) {
         return std::unexpected(std::move(method.error()));
     }
@@ -71,7 +71,7 @@ std::expected<FetchConfig, std::string> read_fetch_config(const nlohmann::json& 
         return std::unexpected(invalid_args_text("method", command, "invalid method"));
     }
     fetch.method = std::move(*method);
-    auto url = command_arg<std::string>(*config, "url", command);
+    auto url = decode_arg<std::string>(*config, command, "url");
     if (!url) {
         return std::unexpected(std::move(url.error()));
     }
@@ -81,7 +81,7 @@ std::expected<FetchConfig, std::string> read_fetch_config(const nlohmann::json& 
         return std::unexpected(std::move(headers.error()));
     }
     fetch.headers = std::move(*headers);
-    auto data = command_arg<std::optional<std::vector<std::uint8_t>>>(*config, "data", command);
+    auto data = decode_arg<std::optional<std::vector<std::uint8_t>>>(*config, command, "data");
     if (!data) {
         return std::unexpected(std::move(data.error()));
     }
@@ -89,13 +89,13 @@ std::expected<FetchConfig, std::string> read_fetch_config(const nlohmann::json& 
         fetch.body.assign(bytes->begin(), bytes->end());
     }
     auto redirections =
-        command_arg<std::optional<std::uint32_t>>(*config, "maxRedirections", command);
+        decode_arg<std::optional<std::uint32_t>>(*config, command, "maxRedirections");
     if (!redirections) {
         return std::unexpected(std::move(redirections.error()));
     }
     fetch.max_redirections = *redirections;
     auto connect_timeout =
-        command_arg<std::optional<std::uint64_t>>(*config, "connectTimeout", command);
+        decode_arg<std::optional<std::uint64_t>>(*config, command, "connectTimeout");
     if (!connect_timeout) {
         return std::unexpected(std::move(connect_timeout.error()));
     }

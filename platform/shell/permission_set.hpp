@@ -26,6 +26,9 @@ class PermissionSet {
     // The opener plug-in's scope. Refused with "Not allowed to open url <url>".
     std::expected<void, std::string> allow_opener_url(std::string_view url) const;
 
+    // The definitions and resolved rules behind the checks above.
+    const Data& data() const;
+
   private:
     std::shared_ptr<const Data> data_;
 };

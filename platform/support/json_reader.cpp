@@ -299,8 +299,14 @@ bool walk(Driver& driver, const nlohmann::json& value) {
             return driver.scalar(Scalar::of_null());
         case Type::boolean:
             return driver.scalar(Scalar::of_bool(value.get<bool>()));
-        case Type::number_integer:
-            return driver.scalar(Scalar::of_integer(value.get<std::int64_t>()));
+        case Type::number_integer: {
+            // A value built in code may hold a non-negative number as signed; the parser would
+            // have given it as unsigned.
+            const auto integer = value.get<std::int64_t>();
+            return driver.scalar(integer >= 0
+                                     ? Scalar::of_unsigned(static_cast<std::uint64_t>(integer))
+                                     : Scalar::of_integer(integer));
+        }
         case Type::number_unsigned:
             return driver.scalar(Scalar::of_unsigned(value.get<std::uint64_t>()));
         case Type::number_float: {

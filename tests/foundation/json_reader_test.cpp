@@ -156,6 +156,8 @@ TEST(JsonReader, DecodesParsedValuesByTheSameRules) {
     using nlohmann::json;
     EXPECT_EQ(decode<std::uint64_t>(json(18446744073709551615ULL)).value(),
               18446744073709551615ULL);
+    EXPECT_EQ(decode<std::uint32_t>(json(999)).value(), 999U) << "a signed value built in code";
+    EXPECT_FALSE(decode<std::uint16_t>(json(70000)));
     const std::pair<json, const char*> refused[] = {
         {json(-1), "invalid value: integer `-1`, expected u64"},
         {json(5.5), "invalid type: floating point `5.5`, expected u64"},

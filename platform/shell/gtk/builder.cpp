@@ -8,12 +8,14 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/app_plugin.hpp"
 #include "shell/event_hub.hpp"
 #include "shell/event_plugin.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/web_shell.hpp"
 #include "shell/gtk/webview_plugin.hpp"
 #include "shell/gtk/window_plugin.hpp"
+#include "shell/unimplemented_plugin.hpp"
 #include "support/async_runtime.hpp"
 
 namespace tarnwell::shell {
@@ -106,6 +108,10 @@ std::expected<void, std::string> Builder::run(Context given, int argc, char** ar
     plugins.push_back(std::make_unique<EventPlugin>(hub));
     plugins.push_back(std::make_unique<gtk::WindowPlugin>(web));
     plugins.push_back(std::make_unique<gtk::WebviewPlugin>(web));
+    plugins.push_back(std::make_unique<AppPlugin>());
+    for (auto& plugin : make_unimplemented_core_plugins()) {
+        plugins.push_back(std::move(plugin));
+    }
     for (auto& plugin : std::exchange(plugins_, {})) {
         plugins.push_back(std::move(plugin));
     }

@@ -10,7 +10,7 @@
 
 #include "shell/command_args.hpp"
 #include "shell/permission_set.hpp"
-#include "shell/unimplemented_command.hpp"
+#include "shell/unimplemented_plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -43,11 +43,11 @@ void launch(std::unique_ptr<Pending> pending, const std::string& uri) {
 }
 
 void open_url(Invocation invocation, const CallSite& site) {
-    auto url = command_arg<std::string>(invocation.args(), "url", "open_url");
+    auto url = decode_arg<std::string>(invocation.args(), "open_url", "url");
     if (!url) {
         return invocation.reject(std::move(url.error()));
     }
-    auto with = command_arg<std::optional<std::string>>(invocation.args(), "with", "open_url");
+    auto with = decode_arg<std::optional<std::string>>(invocation.args(), "open_url", "with");
     if (!with) {
         return invocation.reject(std::move(with.error()));
     }
@@ -122,7 +122,7 @@ std::optional<std::pair<std::string, std::string>> file_and_folder_uris(const st
 }
 
 void reveal_item_in_dir(Invocation invocation) {
-    auto path = command_arg<std::string>(invocation.args(), "path", "reveal_item_in_dir");
+    auto path = decode_arg<std::string>(invocation.args(), "reveal_item_in_dir", "path");
     if (!path) {
         return invocation.reject(std::move(path.error()));
     }
@@ -148,7 +148,7 @@ void OpenerPlugin::invoke(std::string_view command, Invocation invocation, const
     if (command == "reveal_item_in_dir") {
         return reveal_item_in_dir(std::move(invocation));
     }
-    reject_unimplemented(std::move(invocation), name(), command);
+    invocation.reject(unimplemented_command_text(name(), command));
 }
 
 }  // namespace tarnwell::shell::gtk

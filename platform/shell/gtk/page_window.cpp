@@ -47,14 +47,17 @@ PageWindow::PageWindow(WebShell& shell, const WindowConfig& config, bool automat
     gtk_window_set_title(window_, config.title.c_str());
     gtk_window_set_default_size(window_, logical_pixels(config.width),
                                 logical_pixels(config.height));
-    gtk_window_set_resizable(window_, TRUE);
+    apply_options(config);
     apply_icon();
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 
     shell_.window_opened(this);
     webkit_web_view_load_uri(view_, shell_.page_uri(config).c_str());
-    gtk_widget_show_all(GTK_WIDGET(window_));
+    gtk_widget_show(GTK_WIDGET(view_));
+    if (config.visible) {
+        gtk_widget_show(GTK_WIDGET(window_));
+    }
 }
 
 PageWindow::~PageWindow() {
@@ -92,6 +95,24 @@ WebKitUserContentManager* PageWindow::make_content_manager() {
     webkit_user_script_unref(relay_script);
     webkit_user_script_unref(bridge_script);
     return manager;
+}
+
+void PageWindow::apply_options(const WindowConfig& config) {
+    gtk_window_set_resizable(window_, config.resizable);
+    gtk_window_set_deletable(window_, config.closable);
+    gtk_window_set_decorated(window_, config.decorated);
+    gtk_window_set_focus_on_map(window_, config.focused);
+    gtk_window_set_keep_above(window_, config.always_on_top);
+    gtk_window_set_skip_taskbar_hint(window_, config.skip_taskbar);
+    if (config.center) {
+        gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
+    }
+    if (config.maximized) {
+        gtk_window_maximize(window_);
+    }
+    if (config.fullscreen) {
+        gtk_window_fullscreen(window_);
+    }
 }
 
 void PageWindow::apply_icon() {

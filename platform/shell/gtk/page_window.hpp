@@ -35,6 +35,7 @@ class PageWindow {
     ~PageWindow();
 
     WebKitUserContentManager* make_content_manager();
+    void apply_options(const WindowConfig& config);
     void apply_icon();
 
     static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,

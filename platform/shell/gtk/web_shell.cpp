@@ -196,6 +196,10 @@ void WebShell::serve(WebKitURISchemeRequest* request) {
     webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(asset.status),
                                           nullptr);
     webkit_uri_scheme_response_set_content_type(response.get(), asset.mime_type.c_str());
+    // The type as a header too, so that the page's own fetches of its assets see it.
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", asset.mime_type.c_str());
+    webkit_uri_scheme_response_set_http_headers(response.get(), headers);
     webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 

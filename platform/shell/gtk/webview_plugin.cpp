@@ -3,7 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "shell/gtk/window_target.hpp"
-#include "shell/unimplemented_command.hpp"
+#include "shell/unimplemented_plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 
@@ -30,7 +30,7 @@ void WebviewPlugin::invoke(std::string_view command, Invocation invocation, cons
                                       : physical_position(area.x, area.y, scale));
     }
     // Developer tools stay off in the application.
-    reject_unimplemented(std::move(invocation), name(), command);
+    invocation.reject(unimplemented_command_text(name(), command));
 }
 
 }  // namespace tarnwell::shell::gtk

@@ -8,7 +8,7 @@
 
 #include "shell/command_args.hpp"
 #include "shell/gtk/window_target.hpp"
-#include "shell/unimplemented_command.hpp"
+#include "shell/unimplemented_plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -149,11 +149,11 @@ Json cursor_position() {
 }
 
 std::expected<Json, std::string> monitor_from_point(const Json& args) {
-    auto x = command_arg<double>(args, "x", "monitor_from_point");
+    auto x = decode_arg<double>(args, "monitor_from_point", "x");
     if (!x) {
         return std::unexpected(std::move(x.error()));
     }
-    auto y = command_arg<double>(args, "y", "monitor_from_point");
+    auto y = decode_arg<double>(args, "monitor_from_point", "y");
     if (!y) {
         return std::unexpected(std::move(y.error()));
     }
@@ -193,7 +193,7 @@ void WindowPlugin::invoke(std::string_view command, Invocation invocation, const
         return invocation.resolve(labels);
     }
     // activity_name and scene_identifier belong to mobile systems.
-    reject_unimplemented(std::move(invocation), name(), command);
+    invocation.reject(unimplemented_command_text(name(), command));
 }
 
 }  // namespace tarnwell::shell::gtk

@@ -10,7 +10,7 @@ std::expected<PageWindow*, std::string> target_window(const WebShell& shell,
                                                       const Invocation& invocation,
                                                       std::string_view command,
                                                       const CallSite& site) {
-    auto label = command_arg<std::optional<std::string>>(invocation.args(), "label", command);
+    auto label = decode_arg<std::optional<std::string>>(invocation.args(), command, "label");
     if (!label) {
         return std::unexpected(std::move(label.error()));
     }

@@ -1,0 +1,166 @@
+#include "shell/store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include "shell/store_collection.hpp"
+#include "temp_dir.hpp"
+
+namespace tarnwell::shell {
+namespace {
+
+using testing::read_bytes;
+using testing::write_bytes;
+
+class StoreFiles : public ::testing::Test {
+  protected:
+    std::filesystem::path folder() const {
+        return temp_.path() / "config" / "com.orvanta.tarnwell";
+    }
+    std::filesystem::path settings() const { return folder() / "settings.json"; }
+    StoreCollection collection() const { return StoreCollection(folder()); }
+
+    std::vector<std::string> folder_entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+  private:
+    testing::TempDir temp_;
+};
+
+TEST_F(StoreFiles, WritesOneKeyInTheExactFileFormat) {
+    auto stores = collection();
+    auto store = stores.open("settings.json").value();
+    store->set("concurrent_pings", 12);
+    ASSERT_TRUE(store->save());
+    EXPECT_EQ(read_bytes(settings()), "{\n  \"concurrent_pings\": 12\n}");
+    // The folder was created, and the temporary file is gone.
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"settings.json"});
+
+    store->set("concurrent_pings", std::numeric_limits<std::uint64_t>::max());
+    ASSERT_TRUE(store->save());
+    EXPECT_EQ(read_bytes(settings()), "{\n  \"concurrent_pings\": 18446744073709551615\n}");
+}
+
+TEST_F(StoreFiles, WritesAnEmptyStoreAsAnEmptyObject) {
+    auto stores = collection();
+    ASSERT_TRUE(stores.open("settings.json").value()->save());
+    EXPECT_EQ(read_bytes(settings()), "{}");
+}
+
+TEST_F(StoreFiles, KeepsTheOtherMembersOfTheFile) {
+    write_bytes(
+        settings(),
+        R"({"theme": "dark", "ratio": 7.5, "list": [1, {"x": null}], "concurrent_pings": 5})");
+    auto stores = collection();
+    auto store = stores.open("settings.json").value();
+    EXPECT_EQ(store->get("concurrent_pings"), nlohmann::json(5));
+    store->set("concurrent_pings", 20);
+    ASSERT_TRUE(store->save());
+    EXPECT_EQ(
+        nlohmann::json::parse(read_bytes(settings())),
+        nlohmann::json::parse(
+            R"({"theme": "dark", "ratio": 7.5, "list": [1, {"x": null}], "concurrent_pings": 20})"));
+}
+
+TEST_F(StoreFiles, OpensEmptyOverAFileItCannotUseAndLeavesItUntilAWrite) {
+    for (const std::string content : {"not json", "[1, 2]", "{\"concurrent_pings\": ", "", "12",
+                                      "{\"a\": 1} trailing", "\"text\""}) {
+        write_bytes(settings(), content);
+        auto stores = collection();
+        auto store = stores.open("settings.json").value();
+        EXPECT_TRUE(store->entries().empty()) << content;
+        EXPECT_EQ(store->get("concurrent_pings"), std::nullopt) << content;
+        EXPECT_EQ(read_bytes(settings()), content);
+
+        store->set("concurrent_pings", 3);
+        ASSERT_TRUE(store->save());
+        EXPECT_EQ(read_bytes(settings()), "{\n  \"concurrent_pings\": 3\n}") << content;
+    }
+}
+
+TEST_F(StoreFiles, ReadsTheFileAtTheFirstOpenOnlyAndSharesTheStore) {
+    write_bytes(settings(), R"({"concurrent_pings": 12})");
+    auto stores = collection();
+    const auto first = stores.open("settings.json").value();
+    write_bytes(settings(), R"({"concurrent_pings": 40})");
+    const auto second = stores.open("./settings.json").value();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->get("concurrent_pings"), nlohmann::json(12));
+    EXPECT_EQ(stores.find("settings.json"), first);
+    EXPECT_EQ(stores.find("other.json"), nullptr);
+
+    // A missing file is no error; it is created at the first write.
+    std::filesystem::remove(settings());
+    first->set("concurrent_pings", 13);
+    ASSERT_TRUE(first->save());
+    EXPECT_EQ(read_bytes(settings()), "{\n  \"concurrent_pings\": 13\n}");
+}
+
+TEST_F(StoreFiles, ReloadTakesTheFileOrKeepsTheStoreWhenItCannot) {
+    auto stores = collection();
+    auto store = stores.open("settings.json").value();
+    store->set("a", 1);
+    write_bytes(settings(), R"({"b": 2})");
+    ASSERT_TRUE(store->reload());
+    EXPECT_EQ(store->entries(), nlohmann::json::parse(R"({"b": 2})"));
+    write_bytes(settings(), "[]");
+    EXPECT_FALSE(store->reload());
+    EXPECT_EQ(store->entries(), nlohmann::json::parse(R"({"b": 2})"));
+}
+
+TEST_F(StoreFiles, KeepsStoreNamesInsideTheFolder) {
+    auto stores = collection();
+    for (const char* name :
+         {"../settings.json", "a/../../settings.json", "/etc/passwd", "", ".", "sub/", ".."}) {
+        const auto store = stores.open(name);
+        ASSERT_FALSE(store) << name;
+        EXPECT_EQ(store.error(), "invalid store path " + std::string(name));
+    }
+    auto nested = stores.open("sub/../sub/other.json").value();
+    ASSERT_TRUE(nested->save());
+    EXPECT_EQ(read_bytes(folder() / "sub" / "other.json"), "{}");
+}
+
+TEST_F(StoreFiles, ReportsAFolderThatCannotBeResolvedOrAWriteThatFails) {
+    StoreCollection unresolved(std::unexpected(std::string("HOME is not set")));
+    EXPECT_EQ(unresolved.open("settings.json").error(), "HOME is not set");
+
+    // A file where the folder should be: the write fails and says where.
+    write_bytes(folder().parent_path() / "blocked", "");
+    StoreCollection blocked(folder().parent_path() / "blocked");
+    const auto saved = blocked.open("settings.json").value()->save();
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("blocked"), std::string::npos) << saved.error();
+}
+
+TEST_F(StoreFiles, StaysWholeUnderConcurrentUse) {
+    auto stores = collection();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&stores, t] {
+            for (int i = 0; i < 50; ++i) {
+                auto store = stores.open("settings.json").value();
+                store->set("key-" + std::to_string(t) + "-" + std::to_string(i), i);
+                EXPECT_TRUE(store->save());
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    const auto written = nlohmann::json::parse(read_bytes(settings()));
+    EXPECT_EQ(written.size(), 200U);
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"settings.json"});
+}
+
+}  // namespace
+}  // namespace tarnwell::shell
