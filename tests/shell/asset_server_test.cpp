@@ -6,7 +6,7 @@
 
 #include "generated_context.hpp"
 #include "page_assets.hpp"
-#include "temp_dir.hpp"
+#include "testkit/temp_dir.hpp"
 
 namespace tarnwell::shell {
 namespace {

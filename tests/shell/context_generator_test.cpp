@@ -5,7 +5,7 @@
 #include "script_hash.hpp"
 #include "shell/app_config.hpp"
 #include "support/json_writer.hpp"
-#include "temp_dir.hpp"
+#include "testkit/temp_dir.hpp"
 
 namespace tarnwell::tools {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "shell/context.hpp"
 #include "tarnwell/build_config.hpp"
-#include "temp_dir.hpp"
+#include "testkit/temp_dir.hpp"
 
 namespace tarnwell::shell {
 namespace {

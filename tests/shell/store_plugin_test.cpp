@@ -8,7 +8,7 @@
 
 #include "plugin_call.hpp"
 #include "support/async_runtime.hpp"
-#include "temp_dir.hpp"
+#include "testkit/temp_dir.hpp"
 
 namespace tarnwell::shell {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/store_collection.hpp"
-#include "temp_dir.hpp"
+#include "testkit/temp_dir.hpp"
 
 namespace tarnwell::shell {
 namespace {
