@@ -69,7 +69,10 @@ WebShell::WebShell(const Context& context, AppHandle app, bool automation)
 }
 
 WebShell::~WebShell() {
-    // Windows still open at exit go with the shell; each one unregisters itself.
+    // Windows still open at exit go with the shell; each one unregisters itself. The router and
+    // the event hub may be gone already.
+    router_ = nullptr;
+    hub_ = nullptr;
     while (!windows_.empty()) {
         gtk_widget_destroy(GTK_WIDGET(windows_.back()->window()));
     }
