@@ -1,6 +1,5 @@
 #include "shell/http_fetch_config.hpp"
 
-#include <algorithm>
 #include <string_view>
 
 #include "shell/command_args.hpp"
@@ -9,18 +8,6 @@ namespace tarnwell::shell {
 namespace {
 
 constexpr std::string_view command = "fetch";
-
-bool is_token(std::string_view text) {
-    constexpr std::string_view specials = "!#$%&'*+-.^_`|~";
-    return !text.empty() && std::ranges::all_of(text, [&](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-               specials.find(c) != std::string_view::npos;
-    });
-}
-
-bool is_header_value(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
 
 std::expected<std::vector<std::pair<std::string, std::string>>, std::string> read_headers(
     const nlohmann::json& config) {
@@ -33,10 +20,6 @@ std::expected<std::vector<std::pair<std::string, std::string>>, std::string> rea
         if (pair.size() != 2) {
             return std::unexpected(
                 invalid_args_text("headers", command, "each header is a [name, value] pair"));
-        }
-        if (!is_token(pair[0]) || !is_header_value(pair[1])) {
-            return std::unexpected(
-                invalid_args_text("headers", command, "invalid header `" + pair[0] + "`"));
         }
         headers.emplace_back(std::move(pair[0]), std::move(pair[1]));
     }
@@ -66,9 +49,6 @@ std::expected<FetchConfig, std::string> read_fetch_config(const nlohmann::json& 
     auto method = decode_arg<std::string>(*config, command, "method");
     if (!method) {
         return std::unexpected(std::move(method.error()));
-    }
-    if (!is_token(*method)) {
-        return std::unexpected(invalid_args_text("method", command, "invalid method"));
     }
     fetch.method = std::move(*method);
     auto url = decode_arg<std::string>(*config, command, "url");

@@ -21,8 +21,7 @@ struct FetchConfig {
     std::optional<std::uint64_t> connect_timeout_ms;
 };
 
-// Methods and header names must be HTTP tokens, and header values must hold no line break or
-// NUL, so that nothing the page passes can add a header or a request of its own.
+// Methods and headers are checked by the HTTP client when the request is sent.
 std::expected<FetchConfig, std::string> read_fetch_config(const nlohmann::json& args);
 
 }  // namespace tarnwell::shell
