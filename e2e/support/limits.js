@@ -3,6 +3,8 @@ export const DRIVER_START_MS = 10_000;
 export const SESSION_START_MS = 20_000;
 export const COMMAND_MS = 10_000;
 export const PAGE_READY_MS = 15_000;
+// Each test and hook as a whole, so that a WebDriver call that never answers cannot stall the run.
+export const TEST_MS = 60_000;
 
 // Rejects with `what` when `promise` has not settled within `ms`.
 export function within(ms, what, promise) {

@@ -3,6 +3,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { startSession } from "../support/driver.js";
+import { TEST_MS } from "../support/limits.js";
 import { invoke, waitForPage } from "../support/page.js";
 
 let session;
@@ -12,11 +13,11 @@ before(async () => {
 });
 after(() => session?.close());
 
-test("granted plug-in commands answer", async () => {
+test("granted plug-in commands answer", { timeout: TEST_MS }, async () => {
   assert.deepEqual(await invoke(session.driver, "plugin:app|version"), { ok: true, value: "0.1.7" });
 });
 
-test("commands outside the permission set are refused with the ACL text", async () => {
+test("commands outside the permission set are refused with the ACL text", { timeout: TEST_MS }, async () => {
   for (const [cmd, args] of [
     ["plugin:window|set_title", { title: "Other" }],
     ["plugin:opener|open_path", { path: "/etc/passwd" }],
@@ -30,21 +31,21 @@ test("commands outside the permission set are refused with the ACL text", async 
   assert.equal(await session.driver.getTitle(), "Tarnwell");
 });
 
-test("the app's own commands need no grant; unknown names are not found", async () => {
+test("the app's own commands need no grant; unknown names are not found", { timeout: TEST_MS }, async () => {
   assert.deepEqual(await invoke(session.driver, "no_such_command"), {
     ok: false,
     error: "Command no_such_command not found",
   });
 });
 
-test("an address outside the opener scope is refused", async () => {
+test("an address outside the opener scope is refused", { timeout: TEST_MS }, async () => {
   assert.deepEqual(await invoke(session.driver, "plugin:opener|open_url", { url: "file:///etc/passwd" }), {
     ok: false,
     error: "Not allowed to open url file:///etc/passwd",
   });
 });
 
-test("an http fetch outside the scope is refused with the scope text", async () => {
+test("an http fetch outside the scope is refused with the scope text", { timeout: TEST_MS }, async () => {
   const url = "https://outside.example/static/items_en.json";
   const answer = await invoke(session.driver, "plugin:http|fetch", {
     clientConfig: { method: "GET", url, headers: [], data: null },
@@ -52,7 +53,7 @@ test("an http fetch outside the scope is refused with the scope text", async () 
   assert.deepEqual(answer, { ok: false, error: `url not allowed on the configured scope: ${url}` });
 });
 
-test("events emitted reach page listeners with their payload", async () => {
+test("events emitted reach page listeners with their payload", { timeout: TEST_MS }, async () => {
   const delivered = await session.driver.executeAsyncScript(
     `const done = arguments[arguments.length - 1];
      const bridge = window.__TARNWELL_INTERNALS__;

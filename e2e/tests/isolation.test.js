@@ -3,6 +3,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { startSession } from "../support/driver.js";
+import { TEST_MS } from "../support/limits.js";
 import { startRecordingServer } from "../support/http_server.js";
 import { pause, waitForPage } from "../support/page.js";
 
@@ -27,7 +28,7 @@ after(async () => {
   await remote?.close();
 });
 
-test("the page world has the bridge but not the shell's message handler", async () => {
+test("the page world has the bridge but not the shell's message handler", { timeout: TEST_MS }, async () => {
   const seen = await session.driver.executeScript(
     `return [typeof window.__TARNWELL_INTERNALS__.invoke,
              typeof window.__TARNWELL_INTERNALS__.transformCallback,
@@ -36,7 +37,7 @@ test("the page world has the bridge but not the shell's message handler", async 
   assert.deepEqual(seen, ["function", "function", false]);
 });
 
-test("a remote frame, window or link is never loaded", async () => {
+test("a remote frame, window or link is never loaded", { timeout: TEST_MS }, async () => {
   const { driver } = session;
   await driver.executeScript(
     `const frame = document.createElement("iframe");

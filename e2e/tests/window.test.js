@@ -3,6 +3,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { startSession } from "../support/driver.js";
+import { TEST_MS } from "../support/limits.js";
 import { invoke, waitForPage } from "../support/page.js";
 
 let session;
@@ -12,7 +13,7 @@ before(async () => {
 });
 after(() => session?.close());
 
-test("the window is 900 × 950 and titled Tarnwell", async () => {
+test("the window is 900 × 950 and titled Tarnwell", { timeout: TEST_MS }, async () => {
   const { driver } = session;
   const rect = await driver.manage().window().getRect();
   assert.equal(rect.width, 900);
@@ -26,7 +27,7 @@ test("the window is 900 × 950 and titled Tarnwell", async () => {
   assert.equal(await driver.getTitle(), "Tarnwell");
 });
 
-test("the page and everything it loads come from the embedded assets", async () => {
+test("the page and everything it loads come from the embedded assets", { timeout: TEST_MS }, async () => {
   const { driver } = session;
   assert.equal(await driver.getCurrentUrl(), "tarnwell://localhost/index.html");
   const loaded = await driver.executeScript(
