@@ -1,0 +1,132 @@
+#include "ping/ping_round.hpp"
+
+#include <asio/bind_cancellation_slot.hpp>
+#include <asio/cancellation_signal.hpp>
+#include <asio/co_spawn.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/strand.hpp>
+#include <exception>
+
+#include "ping/deadline.hpp"
+#include "ping/ping_node.hpp"
+
+namespace tarnwell {
+namespace {
+
+// The state of one round, shared by its workers on one strand. It lives in the round's frame,
+// which waits for every worker to end, so no worker outlives it.
+class RoundRun {
+  public:
+    RoundRun(const asio::any_io_executor& executor, std::vector<StaticNode> nodes, NodeProbe common,
+             std::uint64_t limit)
+        : nodes_(std::move(nodes)),
+          common_(std::move(common)),
+          workers_(limit == 0 || limit > nodes_.size() ? nodes_.size()
+                                                       : static_cast<std::size_t>(limit)),
+          all_ended_(executor, std::chrono::steady_clock::time_point::max()) {}
+
+    // Each worker probes the next node of the list until none is left, so at most one node per
+    // worker is in progress and nodes start in list order.
+    asio::awaitable<void> work() {
+        co_await asio::this_coro::throw_if_cancelled(false);
+        while (!stopping_ && next_ < nodes_.size()) {
+            NodeProbe probe = common_;
+            probe.node = std::move(nodes_[next_++]);
+            if (auto done = co_await ping_node(std::move(probe), stopping_); !done) {
+                fail(std::move(done.error()));
+            }
+        }
+    }
+
+    asio::awaitable<Internal<>> run() {
+        const auto executor = co_await asio::this_coro::executor;
+        for (auto& signal : workers_) {
+            ++running_;
+            asio::co_spawn(
+                executor, work(),
+                asio::bind_cancellation_slot(
+                    signal.slot(), [this](std::exception_ptr e) { ended(std::move(e)); }));
+        }
+        if (running_ > 0) {
+            co_await all_ended_.async_wait(as_result);
+        }
+        if (fault_) {
+            std::rethrow_exception(fault_);
+        }
+        if (failure_) {
+            co_return std::unexpected(std::move(*failure_));
+        }
+        co_return Internal<>{};
+    }
+
+  private:
+    void fail(InternalError error) {
+        if (!failure_ && !fault_) {
+            failure_ = std::move(error);
+        }
+        stop();
+    }
+
+    // Probes still waiting are cancelled; each then ends without touching shared state.
+    void stop() {
+        if (stopping_) {
+            return;
+        }
+        stopping_ = true;
+        for (auto& signal : workers_) {
+            signal.emit(asio::cancellation_type::terminal);
+        }
+    }
+
+    void ended(std::exception_ptr fault) {
+        if (fault) {
+            if (!fault_ && !failure_) {
+                fault_ = std::move(fault);
+            }
+            stop();
+        }
+        if (--running_ == 0) {
+            all_ended_.cancel();
+        }
+    }
+
+    std::vector<StaticNode> nodes_;
+    std::size_t next_ = 0;
+    NodeProbe common_;
+    std::vector<asio::cancellation_signal> workers_;  // one per worker; never resized
+    std::size_t running_ = 0;
+    bool stopping_ = false;
+    std::optional<InternalError> failure_;
+    std::exception_ptr fault_;
+    asio::steady_timer all_ended_;
+};
+
+asio::awaitable<Internal<>> drive_round(std::vector<StaticNode> nodes, NodeProbe common,
+                                        std::uint64_t limit) {
+    RoundRun run(co_await asio::this_coro::executor, std::move(nodes), std::move(common), limit);
+    co_return co_await run.run();
+}
+
+}  // namespace
+
+asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
+                                           std::shared_ptr<CycleSamples> samples,
+                                           const DiagnosticsState& diagnostics, std::uint64_t limit,
+                                           std::optional<shell::AppHandle> app, std::uint32_t round,
+                                           std::uint32_t total_rounds) {
+    NodeProbe common{.node = {},
+                     .samples = std::move(samples),
+                     .counter = std::make_shared<RoundCounter>(),
+                     .app = std::move(app),
+                     .round = round,
+                     .total_rounds = total_rounds,
+                     .total = nodes.size(),
+                     .diagnostics = &diagnostics};
+    // Its own strand, so that the probes of the round never run in parallel whatever executor
+    // the caller runs on.
+    const auto strand = asio::make_strand(co_await asio::this_coro::executor);
+    co_return co_await asio::co_spawn(
+        strand, drive_round(std::move(nodes), std::move(common), limit), asio::use_awaitable);
+}
+
+}  // namespace tarnwell

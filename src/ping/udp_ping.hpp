@@ -1,0 +1,16 @@
+#pragma once
+// One UDP round trip: the datagram "ping" from an IPv4 wildcard socket, and any datagram of at
+// most 8 bytes that comes back within 1 s of the send.
+
+#include <asio/awaitable.hpp>
+#include <cstdint>
+#include <string_view>
+
+#include "ping/probe_outcome.hpp"
+
+namespace tarnwell {
+
+// `ip` is read before the first suspension; it is used unchanged, never looked up.
+asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port);
+
+}  // namespace tarnwell

@@ -1,0 +1,161 @@
+#include "ping/direct_ping.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+
+#include "loopback_peers.hpp"
+#include "run_on_this_thread.hpp"
+#include "support/async_runtime.hpp"
+
+namespace tarnwell {
+namespace {
+
+using testing::ClosedTcpPort;
+using ::testing::HasSubstr;
+using testing::run_on_this_thread;
+using ::testing::StartsWith;
+using testing::TcpListener;
+using testing::UdpResponder;
+
+using Answer = std::expected<DirectPingResult, std::string>;
+
+Answer call(nlohmann::json args) {
+    return run_on_this_thread(direct_ping(std::move(args)));
+}
+
+// Built as the page's parsed arguments arrive: a non-negative number is unsigned.
+nlohmann::json args(const std::string& ip, std::uint32_t port, const std::string& protocol) {
+    return {{"ip", ip}, {"port", port}, {"protocol", protocol}};
+}
+
+DirectPingResult failed(const std::string& error) {
+    return {.rtt = 1000.0, .error = error};
+}
+
+TEST(DirectPing, ArgumentsAreDecodedInOrderAndRejectedBeforeAnyProbe) {
+    const auto invalid = [](const std::string& key) {
+        return "invalid args `" + key + "` for command `direct_ping`: ";
+    };
+    const struct {
+        const char* args;
+        std::string rejection_start;
+    } cases[] = {
+        {R"({})", invalid("ip") + "command direct_ping missing required key ip"},
+        {R"(null)", invalid("ip") + "command direct_ping missing required key ip"},
+        {R"({"ip": 5, "port": "x", "protocol": "nope"})", invalid("ip")},
+        {R"({"ip": "127.0.0.1", "protocol": "UDP"})",
+         invalid("port") + "command direct_ping missing required key port"},
+        {R"({"ip": "127.0.0.1", "port": 70000, "protocol": "ICMP"})", invalid("port")},
+        {R"({"ip": "127.0.0.1", "port": -1, "protocol": "ICMP"})", invalid("port")},
+        {R"({"ip": "127.0.0.1", "port": 5.5, "protocol": "UDP"})", invalid("port")},
+        {R"({"ip": "127.0.0.1", "port": "5", "protocol": "TCP"})", invalid("port")},
+        {R"({"ip": "127.0.0.1", "port": 5})",
+         invalid("protocol") + "command direct_ping missing required key protocol"},
+        {R"({"ip": "127.0.0.1", "port": 5, "protocol": null})", invalid("protocol")},
+    };
+    for (const auto& c : cases) {
+        const auto answer = call(nlohmann::json::parse(c.args));
+        ASSERT_FALSE(answer) << c.args;
+        EXPECT_THAT(answer.error(), StartsWith(c.rejection_start)) << c.args;
+        // The missing-key texts are whole; type errors go on with the reader's description.
+        EXPECT_GT(answer.error().size(), invalid("ip").size()) << c.args;
+    }
+}
+
+TEST(DirectPing, OnlyTheExactProtocolNamesAreAccepted) {
+    for (const std::string protocol :
+         {"udp", "Icmp", "tcp", " UDP", "UDP ", "ICMP\n", "", "UDPX"}) {
+        EXPECT_EQ(call(args("localhost", 1, protocol)), std::unexpected("Unsupported protocol"))
+            << '"' << protocol << '"';
+    }
+}
+
+TEST(DirectPing, UdpAndTcpAnswerWithTheSampleOrTheFailureText) {
+    UdpResponder fits({.reply_size = 8});
+    UdpResponder too_long({.reply_size = 9});
+    ASSERT_TRUE(fits.bind("127.0.0.1", 0) && too_long.bind("127.0.0.1", 0));
+    fits.start();
+    too_long.start();
+    TcpListener listener("127.0.0.1", 0);
+    ClosedTcpPort closed;
+
+    for (const auto& success :
+         {args("127.0.0.1", fits.port(), "UDP"), args("127.0.0.1", listener.port(), "TCP")}) {
+        const auto answer = call(success);
+        ASSERT_TRUE(answer) << success.dump();
+        EXPECT_EQ(answer->error, std::nullopt) << success.dump() << ": " << *answer->error;
+        EXPECT_GT(*answer->rtt, 0.0);
+        EXPECT_LT(*answer->rtt, 1000.0);
+    }
+
+    const struct {
+        nlohmann::json args;
+        std::string error;
+    } failures[] = {
+        {args("127.0.0.1", too_long.port(), "UDP"), "Message too long (os error 90)"},
+        {args("127.0.0.1", closed.port(), "TCP"), "Connection refused (os error 111)"},
+        {args("[::1]", fits.port(), "UDP"),
+         "Address family not supported by protocol (os error 97)"},
+        {args("::1", listener.port(), "TCP"), "invalid socket address syntax"},
+        {args("localhost", fits.port(), "UDP"), "invalid socket address syntax"},
+        {args("localhost", listener.port(), "TCP"), "invalid socket address syntax"},
+    };
+    for (const auto& c : failures) {
+        EXPECT_EQ(call(c.args), failed(c.error)) << c.args.dump();
+    }
+}
+
+TEST(DirectPing, UdpHasNoTcpFallback) {
+    UdpResponder silent({.silent = true});
+    // An address of its own, so that the TCP port beside it is free too.
+    const auto address = silent.bind_random_loopback(1, 10007).at(0);
+    silent.start();
+    TcpListener listener(address, 10007);
+    ASSERT_TRUE(listener.listening());
+    EXPECT_EQ(call(args(address, 10007, "UDP")), failed("UDP ping timed out"));
+    EXPECT_EQ(listener.take_connections(), 0U);
+}
+
+TEST(DirectPing, IcmpRefusesAnythingButABareIpAddressSilently) {
+    for (const std::string ip : {"[::1]", "localhost", "127.0.0.1:7", " 127.0.0.1", ""}) {
+        ::testing::internal::CaptureStderr();
+        const auto answer = call(args(ip, 0, "ICMP"));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(answer, failed("invalid IP address syntax")) << '"' << ip << '"';
+    }
+}
+
+TEST(DirectPing, ConcurrentCallsOnTheRunTimeAnswerIndependently) {
+    UdpResponder slow({.reply_size = 4, .delay = std::chrono::milliseconds(200)});
+    ASSERT_TRUE(slow.bind("127.0.0.1", 0));
+    slow.start();
+    ClosedTcpPort closed;
+
+    AsyncRuntime runtime(2);
+    const auto start = [&runtime](nlohmann::json call_args) {
+        auto answer = std::make_shared<std::promise<Answer>>();
+        runtime.spawn_detached(
+            [](nlohmann::json a,
+               std::shared_ptr<std::promise<Answer>> out) -> asio::awaitable<void> {
+                out->set_value(co_await direct_ping(std::move(a)));
+            }(std::move(call_args), answer));
+        return answer->get_future();
+    };
+    auto slow_udp = start(args("127.0.0.1", slow.port(), "UDP"));
+    auto refused_tcp = start(args("127.0.0.1", closed.port(), "TCP"));
+    auto rejected = start(args("127.0.0.1", 1, "SCTP"));
+
+    EXPECT_EQ(refused_tcp.get(), failed("Connection refused (os error 111)"));
+    EXPECT_EQ(rejected.get(), std::unexpected("Unsupported protocol"));
+    const auto udp = slow_udp.get();
+    ASSERT_TRUE(udp);
+    EXPECT_EQ(udp->error, std::nullopt);
+    EXPECT_GE(*udp->rtt, 200.0);
+    EXPECT_THAT(write_direct_ping_result(*udp), HasSubstr(R"("error":null)"));
+}
+
+}  // namespace
+}  // namespace tarnwell

@@ -1,0 +1,298 @@
+// Rounds against responders on 127.x.y.z at the relay port, each test on addresses of its own.
+
+#include "ping/ping_round.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+
+#include "diagnostics/diagnostics_texts.hpp"
+#include "diagnostics/recorders.hpp"
+#include "loopback_peers.hpp"
+#include "ping/os_error.hpp"
+#include "ping/relay_probe.hpp"
+#include "run_on_this_thread.hpp"
+#include "support/async_runtime.hpp"
+
+namespace tarnwell {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::run_on_this_thread;
+using testing::TcpListener;
+using testing::UdpReplyPlan;
+using testing::UdpResponder;
+using ::testing::UnorderedElementsAre;
+
+StaticNode relay_node(const std::string& ip, std::uint32_t sid) {
+    return {.hostname = "relay-" + std::to_string(sid),
+            .ip = ip,
+            .location = "test",
+            .orvmeshd_pktloss_hiccup = 0,
+            .orvmeshd_pktloss_rate = 0,
+            .orvrttd_pktloss_rate = 0,
+            .sid = sid};
+}
+
+// Responders at the relay port on random loopback addresses of their own.
+struct RelayPeers {
+    RelayPeers(std::size_t count, const UdpReplyPlan& plan) : responder(plan) {
+        addresses = responder.bind_random_loopback(count, relay_probe_port);
+        responder.start();
+    }
+    UdpResponder responder;
+    std::vector<std::string> addresses;
+};
+
+// A cycle with its first round begun, an application whose events are collected, and the
+// cycle's samples.
+class RoundTest : public ::testing::Test {
+  protected:
+    RoundTest() {
+        core_->add_event_sink([this](const std::string& event, const std::string& payload) {
+            const std::lock_guard lock(events_mutex_);
+            events_.push_back(event + " " + payload);
+        });
+    }
+
+    void begin_round(std::uint64_t limit) {
+        ASSERT_TRUE(record_cycle_started(diagnostics_, limit));
+        ASSERT_TRUE(record_round_started(diagnostics_, 0));
+    }
+
+    Internal<> run_round(std::vector<StaticNode> nodes, std::uint64_t limit, bool with_app = true) {
+        return run_on_this_thread(
+            run_ping_round(std::move(nodes), samples_, diagnostics_, limit,
+                           with_app ? std::optional(shell::AppHandle(core_)) : std::nullopt, 1, 3));
+    }
+
+    RoundDiagnostics round_record() {
+        auto state = diagnostics_.lock();
+        return (*state)->relay.recent_cycles.back().rounds.back();
+    }
+
+    std::vector<std::string> events() {
+        const std::lock_guard lock(events_mutex_);
+        return events_;
+    }
+
+    std::unordered_map<std::uint32_t, std::vector<double>> samples() { return **samples_->lock(); }
+
+    AsyncRuntime runtime_{1};
+    std::shared_ptr<shell::AppCore> core_ =
+        std::make_shared<shell::AppCore>(shell::AppInfo{"Tarnwell", "0.1.7", "test"}, runtime_);
+    DiagnosticsState diagnostics_ = new_diagnostics_state();
+    std::shared_ptr<CycleSamples> samples_ = std::make_shared<CycleSamples>();
+
+  private:
+    std::mutex events_mutex_;
+    std::vector<std::string> events_;
+};
+
+TEST_F(RoundTest, AnsweringNodesAddOneSampleEachAndProgressCountsUpInOrder) {
+    begin_round(0);
+    RelayPeers peers(3, {.reply_size = 4});
+    // The last two nodes share a sid: their samples go to one list.
+    ASSERT_TRUE(run_round({relay_node(peers.addresses[0], 7), relay_node(peers.addresses[1], 9),
+                           relay_node(peers.addresses[2], 9)},
+                          0));
+
+    const auto by_sid = samples();
+    ASSERT_EQ(by_sid.size(), 2U);
+    EXPECT_EQ(by_sid.at(7).size(), 1U);
+    EXPECT_EQ(by_sid.at(9).size(), 2U);
+    EXPECT_GT(by_sid.at(7).front(), 0.0);
+    EXPECT_THAT(
+        events(),
+        ElementsAre(
+            R"(ping-progress {"completed":1,"total":3,"percentage":33.33333333333333,"round":1,"total_rounds":3})",
+            R"(ping-progress {"completed":2,"total":3,"percentage":66.66666666666666,"round":1,"total_rounds":3})",
+            R"(ping-progress {"completed":3,"total":3,"percentage":100.0,"round":1,"total_rounds":3})"));
+    const auto record = round_record();
+    EXPECT_EQ(record.completed_nodes, 3U);
+    EXPECT_EQ(record.udp_successes, 3U);
+    EXPECT_EQ(record.udp_failures + record.tcp_successes + record.tcp_failures, 0U);
+    EXPECT_EQ(peers.responder.requests(), 3U);
+}
+
+TEST_F(RoundTest, AFailedUdpAttemptFallsBackToTcpAndBothAreRecorded) {
+    begin_round(0);
+    RelayPeers too_long(1, {.reply_size = 9});
+    TcpListener listener(too_long.addresses[0], relay_probe_port);
+    ASSERT_TRUE(listener.listening());
+    RelayPeers silent(1, {.silent = true});  // and nothing listens for TCP there
+
+    ASSERT_TRUE(run_round({relay_node(too_long.addresses[0], 1), relay_node("localhost", 2),
+                           relay_node("::1", 3), relay_node(silent.addresses[0], 4)},
+                          0));
+
+    EXPECT_THAT(samples(), ::testing::ElementsAre(::testing::Key(1U)));  // only the TCP success
+    EXPECT_EQ(listener.take_connections(), 1U);
+    EXPECT_EQ(events().size(), 4U);
+    const auto record = round_record();
+    EXPECT_EQ(record.completed_nodes, 4U);
+    EXPECT_EQ(record.udp_successes, 0U);
+    EXPECT_EQ(record.udp_failures, 4U);
+    EXPECT_EQ(record.tcp_successes, 1U);
+    EXPECT_EQ(record.tcp_failures, 3U);
+    std::vector<std::string> errors;
+    for (const auto& error : record.recent_errors) {
+        errors.push_back(std::to_string(error.sid) + " " + std::string(text_of(error.protocol)) +
+                         " " + error.message);
+    }
+    EXPECT_THAT(errors,
+                UnorderedElementsAre(
+                    "1 UDP Message too long (os error 90)", "2 UDP invalid socket address syntax",
+                    "2 TCP invalid socket address syntax", "3 UDP invalid socket address syntax",
+                    "3 TCP invalid socket address syntax", "4 UDP UDP ping timed out",
+                    "4 TCP Connection refused (os error 111)"));
+}
+
+TEST_F(RoundTest, TheLimitBoundsTheNodesInProgressAndNodesStartInListOrder) {
+    const struct {
+        std::uint64_t limit;
+        std::size_t most_in_progress;
+    } cases[] = {{1, 1}, {2, 2}, {0, 5}, {10, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.limit));
+        begin_round(c.limit);
+        RelayPeers peers(5, {.reply_size = 4, .delay = std::chrono::milliseconds(150)});
+        std::vector<StaticNode> nodes;
+        for (std::uint32_t i = 0; i < 5; ++i) {
+            nodes.push_back(relay_node(peers.addresses[i], i));
+        }
+        ASSERT_TRUE(run_round(nodes, c.limit, false));
+        EXPECT_EQ(peers.responder.max_in_flight(), c.most_in_progress);
+        if (c.limit == 1) {
+            EXPECT_THAT(peers.responder.arrivals(), ElementsAre(0, 1, 2, 3, 4));
+        }
+    }
+}
+
+TEST_F(RoundTest, AnEmptyListEndsAtOnceWithoutProbesRecordsOrEvents) {
+    // No cycle has begun, so any recorder call would fail the round.
+    EXPECT_TRUE(run_round({}, 0));
+    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(samples().empty());
+}
+
+TEST_F(RoundTest, WithoutAnApplicationHandleNoEventIsSentAndTheRestIsUnchanged) {
+    begin_round(0);
+    RelayPeers peers(2, {.reply_size = 4});
+    ASSERT_TRUE(run_round({relay_node(peers.addresses[0], 1), relay_node(peers.addresses[1], 2)}, 0,
+                          false));
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(samples().size(), 2U);
+    EXPECT_EQ(round_record().completed_nodes, 2U);
+}
+
+template <class Lockable>
+void poison(Lockable& guarded) {
+    try {
+        auto guard = guarded.lock();
+        throw std::runtime_error("holder fails");
+    } catch (const std::runtime_error&) {
+    }
+}
+
+// The round's diagnostics handle lives in the calling coroutine and is freed the moment the
+// round returns: a probe still running afterwards would touch freed memory (caught by the
+// sanitizer build) or send an event late.
+TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
+    const struct {
+        const char* what;
+        bool begin_cycle;
+        bool poison_diagnostics;
+        bool poison_samples;
+    } cases[] = {
+        {"a recorder without a current cycle", false, false, false},
+        {"an unusable diagnostics lock", true, true, false},
+        {"unusable cycle samples", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RelayPeers answering(1, {.reply_size = 4});
+        RelayPeers silent(3, {.silent = true});
+        samples_ = std::make_shared<CycleSamples>();
+        if (c.poison_samples) {
+            poison(*samples_);
+        }
+        std::vector<StaticNode> nodes{relay_node(answering.addresses[0], 1)};
+        for (std::uint32_t i = 0; i < 3; ++i) {
+            nodes.push_back(relay_node(silent.addresses[i], 10 + i));
+        }
+        std::size_t events_at_return = 0;
+        const auto outcome = run_on_this_thread([&, this]() -> asio::awaitable<Internal<>> {
+            auto diagnostics = std::make_unique<DiagnosticsState>(new_diagnostics_state());
+            if (c.begin_cycle) {
+                EXPECT_TRUE(record_cycle_started(*diagnostics, 0));
+                EXPECT_TRUE(record_round_started(*diagnostics, 0));
+            }
+            if (c.poison_diagnostics) {
+                poison(*diagnostics);
+            }
+            auto ended = co_await run_ping_round(nodes, samples_, *diagnostics, 0,
+                                                 shell::AppHandle(core_), 1, 3);
+            diagnostics.reset();
+            events_at_return = events().size();
+            co_return ended;
+        }());
+        EXPECT_FALSE(outcome);
+        EXPECT_EQ(events().size(), events_at_return);
+        EXPECT_TRUE(events().empty());
+    }
+}
+
+// Lowers the open-file limit for the duration of a coroutine: only `spare` more descriptors.
+class FewDescriptors {
+  public:
+    explicit FewDescriptors(int spare) {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowest_free = dup(0);
+        close(lowest_free);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(lowest_free + spare);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+    ~FewDescriptors() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+  private:
+    rlimit saved_{};
+};
+
+TEST_F(RoundTest, WithoutALimitMoreNodesThanDescriptorsStillAllComplete) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' type checks open descriptors of their own and fail when none is left.
+    GTEST_SKIP() << "not with the sanitizers: they need descriptors of their own";
+#endif
+    begin_round(0);
+    constexpr std::uint32_t node_count = 60;
+    RelayPeers peers(node_count, {.reply_size = 4, .delay = std::chrono::milliseconds(50)});
+    std::vector<StaticNode> nodes;
+    for (std::uint32_t i = 0; i < node_count; ++i) {
+        nodes.push_back(relay_node(peers.addresses[i], i));
+    }
+    const auto refused = os_error_text(std::error_code(EMFILE, std::system_category()));
+    const auto outcome = run_on_this_thread([&, this]() -> asio::awaitable<Internal<>> {
+        const FewDescriptors few(20);
+        co_return co_await run_ping_round(nodes, samples_, diagnostics_, 0, std::nullopt, 1, 3);
+    }());
+    ASSERT_TRUE(outcome) << outcome.error().message;
+    const auto record = round_record();
+    EXPECT_EQ(record.completed_nodes, node_count);
+    EXPECT_GT(record.udp_successes, 0U);
+    EXPECT_GT(record.udp_failures, 0U);
+    EXPECT_EQ(record.udp_successes + record.tcp_successes, samples().size());
+    ASSERT_FALSE(record.recent_errors.empty());
+    EXPECT_EQ(record.recent_errors.back().message, refused);
+}
+
+}  // namespace
+}  // namespace tarnwell

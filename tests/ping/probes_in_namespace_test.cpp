@@ -1,0 +1,124 @@
+// Silent, rejecting and unroutable peers exist only in a network the test builds for itself.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "network_namespace.hpp"
+#include "ping/direct_ping.hpp"
+#include "run_all_on_this_thread.hpp"
+#include "without_raw_sockets.hpp"
+
+namespace tarnwell {
+namespace {
+
+using testing::EnteredNamespace;
+using testing::PeerNetwork;
+using Answer = std::expected<DirectPingResult, std::string>;
+
+struct Case {
+    const char* ip;
+    const char* protocol;
+    std::optional<std::string> error;  // none: a measured success
+};
+
+class ProbesInNamespace : public ::testing::Test {
+  protected:
+    // Builds the network and moves this thread into its client side.
+    void enter(bool ping_sockets) {
+        if (const auto reason = testing::namespace_unavailable_reason(); !reason.empty()) {
+            GTEST_SKIP() << reason;
+        }
+        network_ = std::make_unique<PeerNetwork>();
+        if (!network_->ready()) {
+            GTEST_SKIP() << "could not build the test network (veth pair, nftables)";
+        }
+        if (ping_sockets && !network_->client().allow_ping_sockets()) {
+            GTEST_SKIP() << "could not open ping sockets in the namespace";
+        }
+        entered_ = std::make_unique<EnteredNamespace>(network_->client());
+        ASSERT_TRUE(entered_->entered());
+    }
+
+    void TearDown() override {
+        entered_.reset();
+        network_.reset();
+    }
+
+    // All calls run at once, so the test waits for one time-out only.
+    static void expect_answers(const std::vector<Case>& cases) {
+        std::vector<asio::awaitable<Answer>> calls;
+        for (const auto& c : cases) {
+            calls.push_back(
+                direct_ping({{"ip", c.ip}, {"port", 10007U}, {"protocol", c.protocol}}));
+        }
+        const auto answers = testing::run_all_on_this_thread(std::move(calls));
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const auto& c = cases[i];
+            SCOPED_TRACE(std::string(c.protocol) + " to " + c.ip);
+            ASSERT_TRUE(answers[i]);
+            if (c.error) {
+                EXPECT_EQ(*answers[i], (DirectPingResult{1000.0, c.error}));
+                continue;
+            }
+            EXPECT_EQ(answers[i]->error, std::nullopt);
+            EXPECT_LT(*answers[i]->rtt, 1000.0);
+            if (std::string(c.protocol) == "ICMP") {
+                // The echo client measures whole milliseconds: on loopback mostly 0.
+                EXPECT_EQ(*answers[i]->rtt, std::floor(*answers[i]->rtt));
+            }
+        }
+    }
+
+  private:
+    std::unique_ptr<PeerNetwork> network_;
+    std::unique_ptr<EnteredNamespace> entered_;
+};
+
+TEST_F(ProbesInNamespace, UdpAndTcpToSilentRejectingAndUnroutablePeers) {
+    enter(false);
+    expect_answers({
+        {PeerNetwork::silent_address, "UDP", "UDP ping timed out"},
+        {PeerNetwork::silent_address, "TCP", "TCP connect timed out"},
+        {PeerNetwork::rejecting_address, "TCP", "No route to host (os error 113)"},
+        {PeerNetwork::unroutable_address, "UDP", "Network is unreachable (os error 101)"},
+        {PeerNetwork::unroutable_address, "TCP", "Network is unreachable (os error 101)"},
+    });
+}
+
+// Raw sockets where ping sockets are not allowed (the default), ping sockets where they are.
+class IcmpInNamespace : public ProbesInNamespace, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IcmpInNamespace, EchoOutcomes) {
+    enter(GetParam());
+    ::testing::internal::CaptureStderr();
+    expect_answers({
+        {"127.0.0.1", "ICMP", std::nullopt},
+        {"::1", "ICMP", std::nullopt},
+        {PeerNetwork::answering_address, "ICMP", std::nullopt},
+        {PeerNetwork::silent_address, "ICMP", "ICMP echo failed: timed out"},
+        {PeerNetwork::rejecting_address, "ICMP", "ICMP echo failed: destination unreachable"},
+        {PeerNetwork::unroutable_address, "ICMP", "Network is unreachable (os error 101)"},
+    });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Error sending ping: Network is unreachable (os error 101)\n");
+}
+
+TEST_F(ProbesInNamespace, IcmpWithoutPingOrRawSocketsCannotCreateThePinger) {
+    enter(false);
+    const testing::WithoutRawSockets no_raw;
+    ASSERT_TRUE(no_raw.dropped());
+    ::testing::internal::CaptureStderr();
+    expect_answers({{"127.0.0.1", "ICMP", "Operation not permitted (os error 1)"}});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Error creating pinger: Operation not permitted (os error 1)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(SocketKinds, IcmpInNamespace, ::testing::Bool(), [](const auto& kind) {
+    return kind.param ? "PingSockets" : "RawSockets";
+});
+
+}  // namespace
+}  // namespace tarnwell
