@@ -6,10 +6,7 @@
 
 #include "shell/builder.hpp"
 #include "shell/gtk/opener_plugin.hpp"
-#if __has_include("http/client.hpp")
 #include "shell/http_plugin.hpp"
-#define TARNWELL_WITH_HTTP_PLUGIN 1
-#endif
 #include "shell/store_plugin.hpp"
 
 int main(int argc, char** argv) {
@@ -20,10 +17,9 @@ int main(int argc, char** argv) {
         return 101;
     }
     Builder builder;
-#ifdef TARNWELL_WITH_HTTP_PLUGIN
-    builder.plugin(std::make_unique<HttpPlugin>());
-#endif
-    builder.plugin(std::make_unique<gtk::OpenerPlugin>()).plugin(std::make_unique<StorePlugin>());
+    builder.plugin(std::make_unique<HttpPlugin>())
+        .plugin(std::make_unique<gtk::OpenerPlugin>())
+        .plugin(std::make_unique<StorePlugin>());
     if (auto ran = builder.run(std::move(*context), argc, argv); !ran) {
         std::cerr << "error while running the application: " << ran.error() << '\n';
         return EXIT_FAILURE;
