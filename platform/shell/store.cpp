@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/atomic_file.hpp"
+#include "support/atomic_file.hpp"
 #include "shell/store_file.hpp"
 
 namespace tarnwell::shell {

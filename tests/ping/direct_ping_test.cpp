@@ -110,11 +110,12 @@ TEST(DirectPing, UdpAndTcpAnswerWithTheSampleOrTheFailureText) {
 
 TEST(DirectPing, UdpHasNoTcpFallback) {
     UdpResponder silent({.silent = true});
-    ASSERT_TRUE(silent.bind("127.0.0.1", 0));
+    // An address of its own, so that the TCP port beside it is free too.
+    const auto address = silent.bind_random_loopback(1, 10007).at(0);
     silent.start();
-    TcpListener listener("127.0.0.1", silent.port());
+    TcpListener listener(address, 10007);
     ASSERT_TRUE(listener.listening());
-    EXPECT_EQ(call(args("127.0.0.1", silent.port(), "UDP")), failed("UDP ping timed out"));
+    EXPECT_EQ(call(args(address, 10007, "UDP")), failed("UDP ping timed out"));
     EXPECT_EQ(listener.take_connections(), 0U);
 }
 

@@ -18,8 +18,8 @@
 #include "page_assets.hpp"
 #include "script_hash.hpp"
 #include "shell/app_config.hpp"
-#include "shell/atomic_file.hpp"
 #include "source_writer.hpp"
+#include "support/atomic_file.hpp"
 #include "support/json_writer.hpp"
 #include "window_icon.hpp"
 
@@ -148,11 +148,11 @@ std::expected<void, std::string> generate(const Options& options) {
         .window_icon_png = std::move(icon->png),
         .dev_server = options.dev_server,
     };
-    if (auto written = shell::write_file_atomically(options.output, tools::context_source(source));
+    if (auto written = write_file_atomically(options.output, tools::context_source(source));
         !written) {
         return written;
     }
-    return shell::write_file_atomically(options.depfile, depfile_text(options.output, inputs));
+    return write_file_atomically(options.depfile, depfile_text(options.output, inputs));
 }
 
 }  // namespace

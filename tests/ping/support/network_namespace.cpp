@@ -6,6 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string_view>
+
 extern char** environ;
 
 namespace tarnwell::testing {
@@ -43,8 +50,31 @@ std::string namespace_unavailable_reason() {
     return {};
 }
 
+namespace {
+
+constexpr std::string_view name_prefix = "tw-probes-";
+
+// Namespaces left by a test process that died before deleting them.
+void remove_abandoned_namespaces() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/run/netns", error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(name_prefix)) {
+            continue;
+        }
+        const auto owner = std::strtol(name.c_str() + name_prefix.size(), nullptr, 10);
+        if (owner > 0 && kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) {
+            run_command({"ip", "netns", "delete", name});
+        }
+    }
+}
+
+}  // namespace
+
 NetworkNamespace::NetworkNamespace(const std::string& role)
-    : name_("tw-probes-" + std::to_string(getpid()) + "-" + role) {
+    : name_(std::string(name_prefix) + std::to_string(getpid()) + "-" + role) {
+    static std::once_flag cleaned;
+    std::call_once(cleaned, remove_abandoned_namespaces);
     ready_ = run_command({"ip", "netns", "add", name_}) &&
              run_command({"ip", "-n", name_, "link", "set", "lo", "up"});
 }

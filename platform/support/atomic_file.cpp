@@ -1,4 +1,4 @@
-#include "shell/atomic_file.hpp"
+#include "support/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <system_error>
 
-namespace tarnwell::shell {
+namespace tarnwell {
 namespace {
 
 std::string failure(std::string_view what, const std::filesystem::path& path, int error) {
@@ -98,4 +98,4 @@ std::expected<void, std::string> write_file_atomically(const std::filesystem::pa
     return temporary.rename_to(file);
 }
 
-}  // namespace tarnwell::shell
+}  // namespace tarnwell

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace tarnwell::shell {
+namespace tarnwell {
 
 // Creates the folder first when it is missing.
 std::expected<void, std::string> write_file_atomically(const std::filesystem::path& file,
                                                        std::string_view content);
 
-}  // namespace tarnwell::shell
+}  // namespace tarnwell

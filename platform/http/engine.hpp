@@ -1,0 +1,63 @@
+#pragma once
+// The transfer thread behind a Client: one curl multi handle (with its connection cache) driven
+// by a thread of its own. Callers hand it commands from any thread; it runs them, drives the
+// transfers and completes each waiting operation on that operation's executor.
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "http/client.hpp"
+#include "http/completion.hpp"
+#include "http/transfer_results.hpp"
+
+namespace tarnwell::http {
+
+class Transfer;
+
+class Engine {
+  public:
+    explicit Engine(ClientOptions options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    // Stops the thread; operations still waiting complete as cancelled. Never called on the
+    // transfer thread: that thread holds no owning reference.
+    ~Engine();
+
+    std::uint64_t new_id() { return next_id_.fetch_add(1, std::memory_order_relaxed); }
+
+    void start(std::uint64_t id, Request request, CompletionPtr<StartResult> on_head);
+    void read(std::uint64_t id, CompletionPtr<ChunkResult> reader);
+    void abandon(std::uint64_t id);
+
+  private:
+    using Command = std::move_only_function<void()>;
+
+    void post(Command command);
+    void run();
+    void collect_finished();
+    void detach(Transfer& transfer);
+    void forget(std::uint64_t id);
+
+    ClientOptions options_;
+    CURLM* multi_;
+    std::atomic<std::uint64_t> next_id_{1};
+
+    std::mutex mutex_;
+    std::vector<Command> commands_;
+    bool stopping_ = false;
+
+    // Touched only on the transfer thread.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;
+
+    std::thread thread_;
+};
+
+}  // namespace tarnwell::http
