@@ -1,3 +1,6 @@
-int main() {
+#include "lib/startup.hpp"
+
+int main(int argc, char** argv) {
+    tarnwell::run(argc, argv);
     return 0;
 }

@@ -1,0 +1,123 @@
+// Starts WebKitWebDriver on a free loopback port and opens WebDriver sessions on the real
+// program, each with XDG directories of its own.
+import { spawn } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { Builder } from "selenium-webdriver";
+
+import { COMMAND_MS, DRIVER_START_MS, SESSION_START_MS, within } from "./limits.js";
+
+const program = process.env.TARNWELL_PROGRAM;
+const driverBinary = process.env.WEBKIT_WEBDRIVER ?? "WebKitWebDriver";
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function waitForDriver(url, deadline) {
+  while (Date.now() < deadline) {
+    try {
+      const answer = await fetch(`${url}/status`, { signal: AbortSignal.timeout(1000) });
+      if (answer.ok) {
+        return;
+      }
+    } catch {
+      // not listening yet
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`WebKitWebDriver did not start within ${DRIVER_START_MS} ms`);
+}
+
+// The processes the driver started: the program of its session.
+function childrenOf(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").split(" ").filter(Boolean);
+  } catch {
+    return [];
+  }
+}
+
+async function waitForExit(pids, deadline) {
+  while (pids.some((pid) => existsSync(`/proc/${pid}`)) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// One driver process and one program session; `close()` ends both and removes the folders.
+export async function startSession() {
+  if (!program) {
+    throw new Error("TARNWELL_PROGRAM must name the program to test");
+  }
+  const home = mkdtempSync(join(tmpdir(), "tarnwell-e2e-"));
+  const env = {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: join(home, "data"),
+    XDG_CONFIG_HOME: join(home, "config"),
+    XDG_CACHE_HOME: join(home, "cache"),
+    // The sandboxed web process may not write there; keep its shader cache off.
+    MESA_SHADER_CACHE_DISABLE: "true",
+    NO_AT_BRIDGE: "1",
+  };
+  for (const folder of [env.XDG_DATA_HOME, env.XDG_CONFIG_HOME, env.XDG_CACHE_HOME]) {
+    mkdirSync(folder);
+  }
+  const port = await freePort();
+  const driverProcess = spawn(driverBinary, [`--port=${port}`, "--host=127.0.0.1"], {
+    env,
+    stdio: ["ignore", "ignore", "inherit"],
+  });
+  const url = `http://127.0.0.1:${port}`;
+  const exited = new Promise((resolve) => driverProcess.once("exit", resolve));
+  // The driver ends the program it started; its folders go only once both are gone.
+  const stopDriver = async () => {
+    const programs = childrenOf(driverProcess.pid);
+    if (driverProcess.exitCode === null && driverProcess.signalCode === null) {
+      driverProcess.kill("SIGTERM");
+    }
+    await within(COMMAND_MS, "WebKitWebDriver exit", exited).catch(() => {});
+    await waitForExit(programs, Date.now() + COMMAND_MS);
+  };
+  let driver;
+  try {
+    await waitForDriver(url, Date.now() + DRIVER_START_MS);
+    driver = await within(
+      SESSION_START_MS,
+      "POST /session",
+      new Builder()
+        .usingServer(url)
+        .withCapabilities({
+          browserName: "tarnwell",
+          "webkitgtk:browserOptions": { binary: program, args: ["--automation"] },
+        })
+        .build(),
+    );
+    await driver.manage().setTimeouts({ script: COMMAND_MS, pageLoad: COMMAND_MS, implicit: 0 });
+  } catch (error) {
+    await stopDriver();
+    rmSync(home, { recursive: true, force: true });
+    throw error;
+  }
+  return {
+    driver,
+    home,
+    async close() {
+      try {
+        await within(COMMAND_MS, "DELETE /session", driver.quit());
+      } finally {
+        await stopDriver();
+        rmSync(home, { recursive: true, force: true });
+      }
+    },
+  };
+}

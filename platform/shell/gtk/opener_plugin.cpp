@@ -1,0 +1,154 @@
+#include "shell/gtk/opener_plugin.hpp"
+
+#include <gio/gio.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "shell/command_args.hpp"
+#include "shell/permission_set.hpp"
+#include "shell/unimplemented_plugin.hpp"
+
+namespace tarnwell::shell::gtk {
+namespace {
+
+// The file manager's interface for showing a file in its folder.
+constexpr const char* file_manager_bus_name = "org.freedesktop.FileManager1";
+constexpr const char* file_manager_path = "/org/freedesktop/FileManager1";
+constexpr int file_manager_timeout_ms = 5000;
+
+// One command in flight through GIO's asynchronous calls.
+struct Pending {
+    Invocation invocation;
+    std::string fallback_uri;  // reveal: the folder to open when no file manager answers
+};
+
+void answer_launch(GObject*, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri_finish(result, &error)) {
+        pending->invocation.resolve(nlohmann::json(nullptr));
+    } else {
+        pending->invocation.reject(error->message);
+        g_error_free(error);
+    }
+}
+
+void launch(std::unique_ptr<Pending> pending, const std::string& uri) {
+    g_app_info_launch_default_for_uri_async(uri.c_str(), nullptr, nullptr, answer_launch,
+                                            pending.release());
+}
+
+void open_url(Invocation invocation, const CallSite& site) {
+    auto url = decode_arg<std::string>(invocation.args(), "open_url", "url");
+    if (!url) {
+        return invocation.reject(std::move(url.error()));
+    }
+    auto with = decode_arg<std::optional<std::string>>(invocation.args(), "open_url", "with");
+    if (!with) {
+        return invocation.reject(std::move(with.error()));
+    }
+    const auto permissions = site.app.state<PermissionSet>();
+    if (!permissions) {
+        return invocation.reject("the opener scope is not available");
+    }
+    if (auto allowed = permissions->allow_opener_url(*url); !allowed) {
+        return invocation.reject(std::move(allowed.error()));
+    }
+    // Naming the program would let the page pick what runs; only the default handler is used.
+    if (with->has_value()) {
+        return invocation.reject("opening with a named program is not supported");
+    }
+    launch(std::make_unique<Pending>(Pending{.invocation = std::move(invocation)}), *url);
+}
+
+void shown_in_file_manager(GObject* bus, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error);
+    g_object_unref(bus);
+    if (reply != nullptr) {
+        g_variant_unref(reply);
+        pending->invocation.resolve(nlohmann::json(nullptr));
+        return;
+    }
+    g_error_free(error);
+    const std::string folder = pending->fallback_uri;
+    launch(std::move(pending), folder);
+}
+
+struct RevealStart {
+    Pending pending;
+    std::string item_uri;
+};
+
+void got_session_bus(GObject*, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<RevealStart> start(static_cast<RevealStart*>(data));
+    auto pending = std::make_unique<Pending>(std::move(start->pending));
+    GError* error = nullptr;
+    GDBusConnection* bus = g_bus_get_finish(result, &error);
+    if (bus == nullptr) {
+        g_error_free(error);
+        const std::string folder = pending->fallback_uri;
+        return launch(std::move(pending), folder);
+    }
+    const std::array<const gchar*, 2> items = {start->item_uri.c_str(), nullptr};
+    GVariant* arguments = g_variant_new("(^ass)", items.data(), "");
+    // Without a file manager on the bus the call fails, and the folder opens instead.
+    g_dbus_connection_call(bus, file_manager_bus_name, file_manager_path, file_manager_bus_name,
+                           "ShowItems", arguments, nullptr, G_DBUS_CALL_FLAGS_NONE,
+                           file_manager_timeout_ms, nullptr, shown_in_file_manager,
+                           pending.release());
+}
+
+// The file's URI and its folder's, or nullopt when there is no such file.
+std::optional<std::pair<std::string, std::string>> file_and_folder_uris(const std::string& path) {
+    GFile* file = g_file_new_for_path(path.c_str());
+    GFile* parent = g_file_get_parent(file);
+    std::optional<std::pair<std::string, std::string>> uris;
+    if (g_file_query_exists(file, nullptr)) {
+        gchar* item = g_file_get_uri(file);
+        gchar* folder = g_file_get_uri(parent != nullptr ? parent : file);
+        uris.emplace(item, folder);
+        g_free(folder);
+        g_free(item);
+    }
+    g_clear_object(&parent);
+    g_object_unref(file);
+    return uris;
+}
+
+void reveal_item_in_dir(Invocation invocation) {
+    auto path = decode_arg<std::string>(invocation.args(), "reveal_item_in_dir", "path");
+    if (!path) {
+        return invocation.reject(std::move(path.error()));
+    }
+    if (!g_path_is_absolute(path->c_str())) {
+        return invocation.reject("not an absolute path: " + *path);
+    }
+    auto uris = file_and_folder_uris(*path);
+    if (!uris) {
+        return invocation.reject("path does not exist: " + *path);
+    }
+    auto* start = new RevealStart{
+        .pending = {.invocation = std::move(invocation), .fallback_uri = std::move(uris->second)},
+        .item_uri = std::move(uris->first)};
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, got_session_bus, start);
+}
+
+}  // namespace
+
+void OpenerPlugin::invoke(std::string_view command, Invocation invocation, const CallSite& site) {
+    if (command == "open_url") {
+        return open_url(std::move(invocation), site);
+    }
+    if (command == "reveal_item_in_dir") {
+        return reveal_item_in_dir(std::move(invocation));
+    }
+    invocation.reject(unimplemented_command_text(name(), command));
+}
+
+}  // namespace tarnwell::shell::gtk

@@ -1,0 +1,201 @@
+#include "shell/gtk/page_window.hpp"
+
+#include <array>
+#include <cmath>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "shell/gtk/web_shell.hpp"
+#include "shell/page_origin.hpp"
+#include "shell/page_scripts.hpp"
+
+namespace tarnwell::shell::gtk {
+namespace {
+
+int logical_pixels(double size) {
+    return static_cast<int>(std::lround(size));
+}
+
+// A JavaScript string literal holding `text` (JSON strings are valid JavaScript).
+std::string script_string(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+PageWindow* PageWindow::open(WebShell& shell, const WindowConfig& config, bool automation) {
+    return new PageWindow(shell, config, automation);
+}
+
+PageWindow::PageWindow(WebShell& shell, const WindowConfig& config, bool automation)
+    : shell_(shell), label_(config.label) {
+    content_manager_ = make_content_manager();
+    WebKitSettings* settings = webkit_settings_new();
+    webkit_settings_set_enable_developer_extras(settings, shell_.context().dev_url.has_value());
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                       //
+                                         "web-context", shell_.web_context(),        //
+                                         "user-content-manager", content_manager_,   //
+                                         "settings", settings,                       //
+                                         "is-controlled-by-automation", automation,  //
+                                         nullptr));
+    g_object_unref(settings);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+    g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
+
+    window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+    gtk_window_set_title(window_, config.title.c_str());
+    gtk_window_set_default_size(window_, logical_pixels(config.width),
+                                logical_pixels(config.height));
+    apply_options(config);
+    apply_icon();
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+
+    shell_.window_opened(this);
+    webkit_web_view_load_uri(view_, shell_.page_uri(config).c_str());
+    gtk_widget_show(GTK_WIDGET(view_));
+    if (config.visible) {
+        gtk_widget_show(GTK_WIDGET(window_));
+    }
+}
+
+PageWindow::~PageWindow() {
+    g_signal_handlers_disconnect_by_data(content_manager_, this);
+    const std::string handler(bridge_handler);
+    const std::string world(bridge_world);
+    webkit_user_content_manager_unregister_script_message_handler_in_world(
+        content_manager_, handler.c_str(), world.c_str());
+    g_object_unref(content_manager_);
+}
+
+WebKitUserContentManager* PageWindow::make_content_manager() {
+    WebKitUserContentManager* manager = webkit_user_content_manager_new();
+    const std::string handler(bridge_handler);
+    const std::string world(bridge_world);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager, handler.c_str(),
+                                                                           world.c_str());
+    const std::string signal = "script-message-with-reply-received::" + handler;
+    g_signal_connect(manager, signal.c_str(), G_CALLBACK(on_message), this);
+
+    // Both scripts go only into the top frame, and only of the app's own origin.
+    const std::string pattern = script_pattern(shell_.app_origin());
+    const std::array<const gchar*, 2> allow = {pattern.c_str(), nullptr};
+    const std::string bridge(page_bridge_script());
+    const std::string relay(page_relay_script());
+    WebKitUserScript* bridge_script =
+        webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
+    WebKitUserScript* relay_script = webkit_user_script_new_for_world(
+        relay.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world.c_str(), allow.data(), nullptr);
+    // The relay first: the bridge's requests need it.
+    webkit_user_content_manager_add_script(manager, relay_script);
+    webkit_user_content_manager_add_script(manager, bridge_script);
+    webkit_user_script_unref(relay_script);
+    webkit_user_script_unref(bridge_script);
+    return manager;
+}
+
+void PageWindow::apply_options(const WindowConfig& config) {
+    gtk_window_set_resizable(window_, config.resizable);
+    gtk_window_set_deletable(window_, config.closable);
+    gtk_window_set_decorated(window_, config.decorated);
+    gtk_window_set_focus_on_map(window_, config.focused);
+    gtk_window_set_keep_above(window_, config.always_on_top);
+    gtk_window_set_skip_taskbar_hint(window_, config.skip_taskbar);
+    if (config.center) {
+        gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
+    }
+    if (config.maximized) {
+        gtk_window_maximize(window_);
+    }
+    if (config.fullscreen) {
+        gtk_window_fullscreen(window_);
+    }
+}
+
+void PageWindow::apply_icon() {
+    const std::string_view png = shell_.context().window_icon_png;
+    if (png.empty()) {
+        return;
+    }
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GError* error = nullptr;
+    const bool loaded = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()),
+                                                png.size(), &error) &&
+                        gdk_pixbuf_loader_close(loader, &error);
+    if (loaded) {
+        gtk_window_set_icon(window_, gdk_pixbuf_loader_get_pixbuf(loader));
+    } else {
+        // The window goes on without an icon.
+        std::cerr << "window icon not loaded: " << (error ? error->message : "unknown error")
+                  << '\n';
+        g_clear_error(&error);
+        gdk_pixbuf_loader_close(loader, nullptr);
+    }
+    g_object_unref(loader);
+}
+
+void PageWindow::post_message(const std::string& message) {
+    if (!shell_.is_app_page(webkit_web_view_get_uri(view_))) {
+        return;
+    }
+    const std::string script =
+        "window." + std::string(relay_deliver_function) + "(" + script_string(message) + ");";
+    const std::string world(bridge_world);
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()),
+                                        world.c_str(), nullptr, nullptr, nullptr, nullptr);
+}
+
+gboolean PageWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                      WebKitPolicyDecisionType type, gpointer self) {
+    auto* window = static_cast<PageWindow*>(self);
+    switch (type) {
+        case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+            WebKitNavigationAction* action =
+                webkit_navigation_policy_decision_get_navigation_action(
+                    WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+            const gchar* uri =
+                webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+            if (uri != nullptr && is_allowed_navigation(uri, window->shell_.app_origin())) {
+                return FALSE;
+            }
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+            // The application has one window; pages open addresses through the opener.
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+gboolean PageWindow::on_message(WebKitUserContentManager*, JSCValue* value,
+                                WebKitScriptMessageReply* reply, gpointer self) {
+    auto* window = static_cast<PageWindow*>(self);
+    window->shell_.handle_message(*window, value, reply);
+    return TRUE;
+}
+
+void PageWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    // A new document has none of the old one's callbacks.
+    if (event == WEBKIT_LOAD_COMMITTED) {
+        auto* window = static_cast<PageWindow*>(self);
+        window->shell_.page_replaced(*window);
+    }
+}
+
+void PageWindow::on_close(WebKitWebView*, gpointer self) {
+    gtk_widget_destroy(GTK_WIDGET(static_cast<PageWindow*>(self)->window_));
+}
+
+void PageWindow::on_destroy(GtkWidget*, gpointer self) {
+    auto* window = static_cast<PageWindow*>(self);
+    window->shell_.window_closed(window);
+    delete window;
+}
+
+}  // namespace tarnwell::shell::gtk

@@ -1,0 +1,109 @@
+#include "lib/command_dispatcher.hpp"
+
+#include <asio/co_spawn.hpp>
+#include <asio/detached.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "diagnostics/diagnostics_state.hpp"
+#include "lib/app_state.hpp"
+#include "lib/direct_ping_result.hpp"
+#include "lib/report_diagnostics.hpp"
+#include "lib/settings_commands.hpp"
+#include "ping/direct_ping.hpp"
+#include "shell/command_args.hpp"
+#include "support/async_runtime.hpp"
+
+namespace tarnwell {
+namespace {
+
+// A parameter filled from the shell's managed state.
+template <class T>
+std::expected<std::shared_ptr<T>, std::string> managed(const shell::AppHandle& app,
+                                                       std::string_view parameter,
+                                                       std::string_view command) {
+    if (auto state = app.state<T>()) {
+        return state;
+    }
+    return std::unexpected("state not managed for parameter `" + std::string(parameter) +
+                           "` of command `" + std::string(command) + "`");
+}
+
+void answer(shell::Invocation& invocation,
+            const std::expected<nlohmann::json, std::string>& result) {
+    if (result) {
+        invocation.resolve(*result);
+    } else {
+        invocation.reject(result.error());
+    }
+}
+
+void report_diagnostics(shell::Invocation& invocation, const shell::AppHandle& app) {
+    constexpr std::string_view command = "get_report_diagnostics";
+    auto state = managed<AppState>(app, "state", command);
+    if (!state) {
+        return invocation.reject(state.error());
+    }
+    auto diagnostics = managed<DiagnosticsState>(app, "diagnostics", command);
+    if (!diagnostics) {
+        return invocation.reject(diagnostics.error());
+    }
+    answer(invocation, get_report_diagnostics(**state, **diagnostics, app));
+}
+
+void read_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
+    auto state = managed<AppState>(app, "state", "get_concurrent_pings");
+    if (!state) {
+        return invocation.reject(state.error());
+    }
+    answer(invocation, get_concurrent_pings(**state));
+}
+
+void write_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
+    constexpr std::string_view command = "set_concurrent_pings";
+    auto pings = shell::decode_arg<std::uint64_t>(invocation.args(), command, "pings");
+    if (!pings) {
+        return invocation.reject(pings.error());
+    }
+    auto state = managed<AppState>(app, "state", command);
+    if (!state) {
+        return invocation.reject(state.error());
+    }
+    auto stored = set_concurrent_pings(*pings, **state, app);
+    answer(invocation, stored ? std::expected<nlohmann::json, std::string>(nullptr)
+                              : std::unexpected(stored.error()));
+}
+
+// The arguments travel undecoded into the task; it answers when the probe ends.
+void spawn_direct_ping(shell::Invocation& invocation, const shell::AppHandle& app) {
+    auto task = [call = std::move(invocation)]() mutable -> asio::awaitable<void> {
+        auto result = co_await direct_ping(call.args());
+        if (result) {
+            call.resolve_json_text(write_direct_ping_result(*result));
+        } else {
+            call.reject(result.error());
+        }
+    };
+    asio::co_spawn(app.runtime().executor(), std::move(task), asio::detached);
+}
+
+}  // namespace
+
+bool dispatch_command(shell::Invocation& invocation, const shell::AppHandle& app) {
+    const std::string& name = invocation.command();
+    if (name == "get_report_diagnostics") {
+        report_diagnostics(invocation, app);
+    } else if (name == "get_concurrent_pings") {
+        read_setting(invocation, app);
+    } else if (name == "set_concurrent_pings") {
+        write_setting(invocation, app);
+    } else if (name == "direct_ping") {
+        spawn_direct_ping(invocation, app);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,144 @@
+#include "lib/command_dispatcher.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
+
+#include "diagnostics/diagnostics_state.hpp"
+#include "lib/app_state.hpp"
+#include "shell/store_collection.hpp"
+#include "testkit/temp_dir.hpp"
+#include "testkit/test_app.hpp"
+
+namespace tarnwell {
+namespace {
+
+struct Call {
+    bool handled = false;
+    std::optional<shell::Reply> reply;
+};
+
+class Dispatcher : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app.handle().manage(std::make_shared<shell::StoreCollection>(folder.path()));
+        app.handle().manage(std::make_shared<AppState>(5));
+        app.handle().manage(std::make_shared<DiagnosticsState>(new_diagnostics_state()));
+    }
+
+    Call call(const std::string& name, nlohmann::json args = nlohmann::json::object()) {
+        Call result;
+        shell::Invocation invocation(name, std::move(args), [&result](shell::Reply reply) {
+            result.reply = std::move(reply);
+        });
+        result.handled = dispatch_command(invocation, app.handle());
+        if (!result.handled) {
+            EXPECT_FALSE(invocation.answered()) << "an unhandled call is left to the shell";
+            invocation.reject("left");
+        }
+        return result;
+    }
+
+    // direct_ping answers from its own task, later.
+    shell::Reply call_later(const std::string& name, nlohmann::json args) {
+        std::promise<shell::Reply> answered;
+        shell::Invocation invocation(name, std::move(args), [&answered](shell::Reply reply) {
+            answered.set_value(std::move(reply));
+        });
+        EXPECT_TRUE(dispatch_command(invocation, app.handle()));
+        auto future = answered.get_future();
+        EXPECT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        return future.get();
+    }
+
+    testing::TempDir folder;
+    testing::TestApp app;
+};
+
+TEST_F(Dispatcher, ReadsAndWritesTheSetting) {
+    auto read = call("get_concurrent_pings");
+    ASSERT_TRUE(read.handled && read.reply && read.reply->ok);
+    EXPECT_EQ(read.reply->body, "5");
+    auto written = call("set_concurrent_pings", {{"pings", 50}, {"other", true}});
+    ASSERT_TRUE(written.reply && written.reply->ok) << written.reply->body;
+    EXPECT_EQ(written.reply->body, "null");
+    EXPECT_EQ(call("get_concurrent_pings").reply->body, "50");
+}
+
+TEST_F(Dispatcher, RefusesSettingsThatAreNotUnsignedIntegers) {
+    const std::pair<nlohmann::json, const char*> refused[] = {
+        {nlohmann::json::object(),
+         "invalid args `pings` for command `set_concurrent_pings`: command set_concurrent_pings "
+         "missing required key pings"},
+        {{{"pings", -1}},
+         "invalid args `pings` for command `set_concurrent_pings`: invalid value: integer `-1`, "
+         "expected u64"},
+        {{{"pings", 5.5}},
+         "invalid args `pings` for command `set_concurrent_pings`: invalid type: "
+         "floating point `5.5`, expected u64"},
+        {{{"pings", 5.0}},
+         "invalid args `pings` for command `set_concurrent_pings`: invalid type: "
+         "floating point `5.0`, expected u64"},
+        {{{"pings", "5"}},
+         "invalid args `pings` for command `set_concurrent_pings`: invalid type: "
+         "string \"5\", expected u64"},
+        {{{"pings", true}},
+         "invalid args `pings` for command `set_concurrent_pings`: invalid type: "
+         "boolean `true`, expected u64"},
+        {{{"pings", nullptr}},
+         "invalid args `pings` for command `set_concurrent_pings`: invalid type: null, expected "
+         "u64"},
+    };
+    for (const auto& [args, text] : refused) {
+        SCOPED_TRACE(args.dump());
+        auto answer = call("set_concurrent_pings", args);
+        ASSERT_TRUE(answer.handled && answer.reply);
+        EXPECT_FALSE(answer.reply->ok);
+        EXPECT_EQ(answer.reply->body, text);
+    }
+    EXPECT_EQ(call("get_concurrent_pings").reply->body, "5");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json"));
+}
+
+TEST_F(Dispatcher, ComparesNamesExactly) {
+    for (const char* name : {"get_concurrent_ping", "Get_concurrent_pings", "get_concurrent_pings ",
+                             "direct_pin", "", "plugin:app|version"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(call(name).handled);
+    }
+}
+
+TEST_F(Dispatcher, AnswersTheReportObject) {
+    auto report = call("get_report_diagnostics", {{"ignored", 1}});
+    ASSERT_TRUE(report.reply && report.reply->ok);
+    EXPECT_TRUE(report.reply->body.starts_with(R"({"architecture":)")) << report.reply->body;
+}
+
+TEST_F(Dispatcher, NamesTheStateThatIsNotManaged) {
+    testing::TestApp bare;
+    shell::Invocation invocation("get_concurrent_pings", nlohmann::json::object(),
+                                 [](shell::Reply reply) {
+                                     EXPECT_FALSE(reply.ok);
+                                     EXPECT_EQ(reply.body,
+                                               "state not managed for parameter `state` of command "
+                                               "`get_concurrent_pings`");
+                                 });
+    EXPECT_TRUE(dispatch_command(invocation, bare.handle()));
+    EXPECT_TRUE(invocation.answered());
+}
+
+TEST_F(Dispatcher, RunsDirectPingInATaskOfItsOwn) {
+    auto rejected =
+        call_later("direct_ping", {{"ip", "127.0.0.1"}, {"port", 1}, {"protocol", "udp"}});
+    EXPECT_FALSE(rejected.ok);
+    EXPECT_EQ(rejected.body, "Unsupported protocol");
+    auto failed =
+        call_later("direct_ping", {{"ip", "example.com"}, {"port", 80}, {"protocol", "TCP"}});
+    ASSERT_TRUE(failed.ok);
+    EXPECT_EQ(failed.body, R"({"rtt":1000.0,"error":"invalid socket address syntax"})");
+}
+
+}  // namespace
+}  // namespace tarnwell

@@ -1,0 +1,85 @@
+#include "lib/report_diagnostics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "diagnostics/recorders.hpp"
+#include "testkit/test_app.hpp"
+
+namespace tarnwell {
+namespace {
+
+template <class Lockable>
+void poison(Lockable& lockable) {
+    try {
+        auto guard = lockable.lock();
+        throw std::runtime_error("holder failed");
+    } catch (const std::runtime_error&) {
+    }
+}
+
+class ReportDiagnostics : public ::testing::Test {
+  protected:
+    testing::TestApp app;
+    AppState state{7};
+    DiagnosticsState diagnostics = new_diagnostics_state();
+};
+
+TEST_F(ReportDiagnostics, HoldsTheSevenMembersInKeyOrder) {
+    auto report = get_report_diagnostics(state, diagnostics, app.handle());
+    ASSERT_TRUE(report) << report.error();
+    const std::string text = report->dump();
+    EXPECT_TRUE(
+        text.starts_with(R"({"architecture":"x86_64","concurrent_pings":7,"node_pings":[],"os":")"))
+        << text;
+    EXPECT_TRUE(text.ends_with(R"(,"version":"0.1.7"})")) << text;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : report->items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"architecture", "concurrent_pings", "node_pings",
+                                              "os", "relay_measurement", "runtime", "version"}));
+    EXPECT_EQ((*report)["os"], build_os);
+    EXPECT_EQ((*report)["relay_measurement"]["status"], "not_started");
+    EXPECT_TRUE((*report)["runtime"].contains("uptime_ms"));
+}
+
+TEST_F(ReportDiagnostics, ListsResultsByUnsignedSid) {
+    (*state.lock())
+        ->replace_results({{.sid = 40, .rtt_count = 1, .rtt_avg = 1},
+                           {.sid = 4000000000U, .rtt_count = 2, .rtt_avg = 2},
+                           {.sid = 7, .rtt_count = 3, .rtt_avg = 3},
+                           {.sid = 1000, .rtt_count = 4, .rtt_avg = 4}});
+    auto report = get_report_diagnostics(state, diagnostics, app.handle());
+    ASSERT_TRUE(report);
+    std::vector<std::uint32_t> sids;
+    for (const auto& result : (*report)["node_pings"]) {
+        sids.push_back(result["sid"]);
+    }
+    EXPECT_EQ(sids, (std::vector<std::uint32_t>{7, 40, 1000, 4000000000U}));
+    EXPECT_EQ((*report)["node_pings"][0].dump(),
+              R"({"rtt_avg":3.0,"rtt_count":3,"rtt_stddev":0.0,"sid":7})");
+}
+
+TEST_F(ReportDiagnostics, AnswersAnErrorTextForAnUnusableLock) {
+    poison(diagnostics);
+    EXPECT_EQ(get_report_diagnostics(state, diagnostics, app.handle()).error(),
+              "Could not read runtime diagnostics");
+    EXPECT_TRUE(state.lock()) << "the app state is released again";
+    poison(state);
+    EXPECT_EQ(get_report_diagnostics(state, diagnostics, app.handle()).error(),
+              "Could not read app settings");
+}
+
+TEST(SortPingResultsBySid, IsStable) {
+    std::vector<PingResult> results{
+        {.sid = 2, .rtt_count = 1}, {.sid = 1}, {.sid = 2, .rtt_count = 2}};
+    sort_ping_results_by_sid(results);
+    EXPECT_EQ(results[0].sid, 1U);
+    EXPECT_EQ(results[1].rtt_count, 1U);
+    EXPECT_EQ(results[2].rtt_count, 2U);
+}
+
+}  // namespace
+}  // namespace tarnwell

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "native/fake_service.hpp"
+#include "shell/http_plugin.hpp"
+#include "shell/permission_data.hpp"
+#include "support/async_runtime.hpp"
+
+namespace tarnwell::shell {
+namespace {
+
+using nlohmann::json;
+
+// The answer of one command, given on whatever thread the plug-in answers from.
+class AwaitedAnswer {
+  public:
+    Invocation invocation(std::string command, json args) {
+        return Invocation(std::move(command), std::move(args), [this](Reply reply) {
+            std::lock_guard lock(mutex_);
+            reply_ = std::move(reply);
+            answered_.notify_all();
+        });
+    }
+    Reply wait() {
+        std::unique_lock lock(mutex_);
+        if (!answered_.wait_for(lock, std::chrono::seconds(10),
+                                [&] { return reply_.has_value(); })) {
+            return {.ok = false, .body = "no answer within 10 s"};
+        }
+        return *reply_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable answered_;
+    std::optional<Reply> reply_;
+};
+
+PermissionSet scope_of(const std::string& origin) {
+    auto data = std::make_shared<PermissionSet::Data>();
+    data->allowed.push_back({.command = "plugin:http|fetch",
+                             .windows = {"main"},
+                             .scope = UrlScope{.allow = {{origin}}}});
+    return PermissionSet(std::move(data));
+}
+
+class HttpPluginTest : public ::testing::Test {
+  protected:
+    HttpPluginTest() { app.manage(std::make_shared<PermissionSet>(scope_of(service.origin()))); }
+
+    Reply call(std::string_view command, json args) {
+        AwaitedAnswer answer;
+        plugin.invoke(command, answer.invocation(std::string(command), std::move(args)),
+                      CallSite{.app = app, .window_label = "main"});
+        return answer.wait();
+    }
+    json call_ok(std::string_view command, json args) {
+        const Reply reply = call(command, std::move(args));
+        EXPECT_TRUE(reply.ok) << command << ": " << reply.body;
+        return reply.ok ? json::parse(reply.body) : json();
+    }
+    json fetch_config(const std::string& path, std::string method = "GET") {
+        return {{"clientConfig",
+                 {{"method", method},
+                  {"url", service.origin() + path},
+                  {"headers", json::array({json::array({"Accept", "application/json"})})},
+                  {"data", nullptr}}}};
+    }
+    // fetch + fetch_send: the response head.
+    json send(const std::string& path) {
+        const json rid = call_ok("fetch", fetch_config(path));
+        return call_ok("fetch_send", {{"rid", rid}});
+    }
+    // Every fetch_read_body answer until the end.
+    std::string read_all(const json& body_rid) {
+        std::string body;
+        for (int reads = 0; reads < 1000; ++reads) {
+            const json chunk = call_ok("fetch_read_body", {{"rid", body_rid}});
+            if (!chunk.is_array() || chunk.empty()) {
+                ADD_FAILURE() << "not a body frame: " << chunk.dump();
+                break;
+            }
+            if (chunk.back() == 1) {
+                EXPECT_EQ(chunk.size(), 1u);
+                return body;
+            }
+            EXPECT_EQ(chunk.back(), 0);
+            for (std::size_t i = 0; i + 1 < chunk.size(); ++i) {
+                body += static_cast<char>(chunk[i].get<unsigned>());
+            }
+        }
+        return body;
+    }
+
+    tarnwell::testing::FakeService service;
+    AsyncRuntime runtime{2};
+    AppHandle app{std::make_shared<AppCore>(AppInfo{}, runtime)};
+    HttpPlugin plugin;
+};
+
+TEST_F(HttpPluginTest, FetchesTheHeadThenTheBodyChunkByChunk) {
+    const std::string content(200'000, 'x');
+    service.set_file("items_en.json", content, "\"v1\"");
+    const json head = send("/static/items_en.json");
+    EXPECT_EQ(head["status"], 200);
+    EXPECT_EQ(head["statusText"], "OK");
+    EXPECT_EQ(head["url"], service.origin() + "/static/items_en.json");
+    bool has_etag = false;
+    for (const auto& header : head["headers"]) {
+        has_etag = has_etag || (header[0] == "ETag" && header[1] == "\"v1\"");
+    }
+    EXPECT_TRUE(has_etag) << head["headers"].dump();
+    EXPECT_EQ(read_all(head["rid"]), content);
+    // The body is done with: its id is gone.
+    EXPECT_FALSE(call("fetch_read_body", {{"rid", head["rid"]}}).ok);
+}
+
+TEST_F(HttpPluginTest, StatusesWithoutBodyEndAtOnce) {
+    service.set_file("hints.json", "{}");
+    for (const int status : {204, 304}) {
+        // A server that sent a body anyway would break the next answer on the connection.
+        service.add_fault("/static/hints.json", {{"status", status}, {"body", ""}, {"times", 1}});
+        const json head = send("/static/hints.json");
+        EXPECT_EQ(head["status"], status);
+        EXPECT_EQ(call_ok("fetch_read_body", {{"rid", head["rid"]}}), json::array({1}));
+    }
+}
+
+TEST_F(HttpPluginTest, SendsTheMethodHeadersAndBodyItWasGiven) {
+    json config = fetch_config("/api/rtt_update", "POST");
+    config["clientConfig"]["headers"] = json::parse(R"([["Content-Type", "application/json"]])");
+    config["clientConfig"]["data"] = json::parse("[91, 93]");
+    const json rid = call_ok("fetch", config);
+    const json head = call_ok("fetch_send", {{"rid", rid}});
+    EXPECT_EQ(head["status"], 200);
+    read_all(head["rid"]);
+    ASSERT_EQ(service.uploads().size(), 1u);
+    EXPECT_EQ(service.uploads()[0], "[]");
+}
+
+TEST_F(HttpPluginTest, RefusesAddressesOutsideTheScopeBeforeSending) {
+    for (const std::string& url : {std::string("http://127.0.0.2:1/"),
+                                   "https://" + service.origin().substr(7) + "/static/x"}) {
+        json config = fetch_config("/");
+        config["clientConfig"]["url"] = url;
+        const Reply reply = call("fetch", config);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(reply.body, "url not allowed on the configured scope: " + url);
+    }
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(HttpPluginTest, AHeaderThatWouldAddALineIsRefused) {
+    json config = fetch_config("/static/x");
+    config["clientConfig"]["headers"] = json::parse(R"([["X-A", "1\r\nX-B: 2"]])");
+    const json rid = call_ok("fetch", config);
+    const Reply reply = call("fetch_send", {{"rid", rid}});
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.body, "failed to parse header value");
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(HttpPluginTest, CancelledRequestsAndBodiesEnd) {
+    // Cancelled before it is sent.
+    const json rid = call_ok("fetch", fetch_config("/static/x"));
+    EXPECT_TRUE(call("fetch_cancel", {{"rid", rid}}).ok);
+    EXPECT_FALSE(call("fetch_send", {{"rid", rid}}).ok);
+
+    // Cancelled while the server has not answered yet.
+    service.set_file("slow.json", "{}");
+    service.add_fault("/static/slow.json", {{"delay_ms", 5000}, {"times", 1}});
+    const json slow = call_ok("fetch", fetch_config("/static/slow.json"));
+    AwaitedAnswer sent;
+    plugin.invoke("fetch_send", sent.invocation("fetch_send", {{"rid", slow}}),
+                  CallSite{.app = app, .window_label = "main"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(call("fetch_cancel", {{"rid", slow}}).ok);
+    const Reply cancelled = sent.wait();
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_EQ(cancelled.body, "Request cancelled");
+
+    // A body abandoned halfway.
+    service.set_file("big.json", std::string(1'000'000, 'y'));
+    const json head = send("/static/big.json");
+    call_ok("fetch_read_body", {{"rid", head["rid"]}});
+    EXPECT_TRUE(call("fetch_cancel_body", {{"rid", head["rid"]}}).ok);
+    EXPECT_FALSE(call("fetch_read_body", {{"rid", head["rid"]}}).ok);
+}
+
+}  // namespace
+}  // namespace tarnwell::shell
