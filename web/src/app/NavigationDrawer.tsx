@@ -41,7 +41,7 @@ export function NavigationDrawer({ open, onClose }: NavigationDrawerProps) {
             <CloseIcon fontSize="small" />
           </IconButton>
         </Box>
-        <Typography variant="overline" color="text.secondary" sx={{ px: '12px', mb: '8px' }}>
+        <Typography variant="overline" component="p" color="text.secondary" sx={{ px: '12px', mb: '8px' }}>
           {t('Workspace')}
         </Typography>
         <nav aria-label={t('Main navigation')}>

@@ -30,7 +30,12 @@ describe('fetch over the HTTP plug-in', () => {
 
     const [sent] = shell.callsOf('plugin:http|fetch');
     expect(sent).toEqual({
-      clientConfig: { method: 'POST', url: 'https://api.test/report', headers: [['if-none-match', '"v0"']], data: [104, 195, 169] },
+      clientConfig: {
+        method: 'POST',
+        url: 'https://api.test/report',
+        headers: [['if-none-match', '"v0"']],
+        data: [104, 195, 169],
+      },
     });
     expect(response.status).toBe(201);
     expect(response.ok).toBe(true);

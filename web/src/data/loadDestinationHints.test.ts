@@ -58,7 +58,11 @@ describe('loadDestinationHints', () => {
       },
       line: 'Error updating destination hints cache:',
     },
-    { name: 'the service answers 500', answer: (): FakeReply => ({ status: 500, body: 'oops' }), line: 'Failed to fetch destination hints for cache update.' },
+    {
+      name: 'the service answers 500',
+      answer: (): FakeReply => ({ status: 500, body: 'oops' }),
+      line: 'Failed to fetch destination hints for cache update.',
+    },
   ])('fails without a cached copy when $name', async ({ answer, line }) => {
     reply = answer;
     await expect(loadDestinationHints()).rejects.toThrow('Failed to fetch initial destination hints.');

@@ -267,7 +267,12 @@ describe('requests in flight', () => {
 
 describe('the 30-second limit', () => {
   it.each([
-    { name: 'an unanswered request', answer: () => new Promise<FakeReply>(() => undefined), stage: 'request', status: null },
+    {
+      name: 'an unanswered request',
+      answer: () => new Promise<FakeReply>(() => undefined),
+      stage: 'request',
+      status: null,
+    },
     {
       name: 'a body that stops',
       answer: (): FakeReply => ({ status: 200, body: ['{"items"', () => new Promise<string>(() => undefined)] }),

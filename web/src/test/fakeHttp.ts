@@ -49,7 +49,10 @@ export function installFakeHttp(shell: FakeShell, respond: Responder): FakeHttp 
   const requests: SentRequest[] = [];
   const cancelledRequests: number[] = [];
   const cancelledBodies: number[] = [];
-  const pending = new Map<number, { request: SentRequest; reply: Promise<FakeReply>; cancel: (reason: string) => void }>();
+  const pending = new Map<
+    number,
+    { request: SentRequest; reply: Promise<FakeReply>; cancel: (reason: string) => void }
+  >();
   const bodies = new Map<number, FakeChunk[]>();
   let nextRid = 1;
 

@@ -14,7 +14,7 @@ function paginationLabels(theme: Theme) {
     navigation: props['aria-label'],
     current: label('page', 1234, true),
     other: label('page', 2, false),
-    ends: [label('first', null, false), label('previous', null, false), label('next', null, false), label('last', null, false)],
+    ends: (['first', 'previous', 'next', 'last'] as const).map((type) => label(type, null, false)),
   };
 }
 
@@ -39,7 +39,9 @@ describe('buildTheme', () => {
   it.each([undefined, 'en', 'fr', 'EN-gb'])('treats %j as English', (language) => {
     const theme = buildTheme('light', language);
     expect(bodyStyle(theme).wordBreak).toBe('normal');
-    expect(theme.typography.fontFamily).toBe('Inter, -apple-system, BlinkMacSystemFont, "Segoe UI", "Noto Sans", sans-serif');
+    expect(theme.typography.fontFamily).toBe(
+      'Inter, -apple-system, BlinkMacSystemFont, "Segoe UI", "Noto Sans", sans-serif',
+    );
     expect(theme.components?.MuiAlert?.defaultProps?.closeText).toBeUndefined();
     expect(paginationLabels(theme).current).toBe('Current page, 1,234');
   });
