@@ -53,12 +53,23 @@ async function waitForExit(pids, deadline) {
   }
 }
 
+// A home folder with the XDG folders the program uses; the caller removes it.
+export function makeHome() {
+  const home = mkdtempSync(join(tmpdir(), "tarnwell-e2e-"));
+  for (const folder of ["data", "config", "cache"]) {
+    mkdirSync(join(home, folder));
+  }
+  return home;
+}
+
 // One driver process and one program session; `close()` ends both and removes the folders.
-export async function startSession() {
+// With `home`, the session runs in that folder (made by `makeHome`) and leaves it in place, so a
+// later session can start the program again on the same files.
+export async function startSession({ home: givenHome } = {}) {
   if (!program) {
     throw new Error("TARNWELL_PROGRAM must name the program to test");
   }
-  const home = mkdtempSync(join(tmpdir(), "tarnwell-e2e-"));
+  const home = givenHome ?? makeHome();
   const env = {
     ...process.env,
     HOME: home,
@@ -69,13 +80,16 @@ export async function startSession() {
     MESA_SHADER_CACHE_DISABLE: "true",
     NO_AT_BRIDGE: "1",
   };
-  for (const folder of [env.XDG_DATA_HOME, env.XDG_CONFIG_HOME, env.XDG_CACHE_HOME]) {
-    mkdirSync(folder);
-  }
   const port = await freePort();
   const driverProcess = spawn(driverBinary, [`--port=${port}`, "--host=127.0.0.1"], {
     env,
-    stdio: ["ignore", "ignore", "inherit"],
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  // What the program writes to standard output reaches us through its driver.
+  let output = "";
+  driverProcess.stdout.setEncoding("utf8");
+  driverProcess.stdout.on("data", (text) => {
+    output += text;
   });
   const url = `http://127.0.0.1:${port}`;
   const exited = new Promise((resolve) => driverProcess.once("exit", resolve));
@@ -87,6 +101,11 @@ export async function startSession() {
     }
     await within(COMMAND_MS, "WebKitWebDriver exit", exited).catch(() => {});
     await waitForExit(programs, Date.now() + COMMAND_MS);
+  };
+  const removeHome = () => {
+    if (!givenHome) {
+      rmSync(home, { recursive: true, force: true });
+    }
   };
   let driver;
   try {
@@ -105,18 +124,19 @@ export async function startSession() {
     await driver.manage().setTimeouts({ script: COMMAND_MS, pageLoad: COMMAND_MS, implicit: 0 });
   } catch (error) {
     await stopDriver();
-    rmSync(home, { recursive: true, force: true });
+    removeHome();
     throw error;
   }
   return {
     driver,
     home,
+    output: () => output,
     async close() {
       try {
         await within(COMMAND_MS, "DELETE /session", driver.quit());
       } finally {
         await stopDriver();
-        rmSync(home, { recursive: true, force: true });
+        removeHome();
       }
     },
   };

@@ -10,6 +10,7 @@
 #include "shell/command_args.hpp"
 #include "shell/http_body_frame.hpp"
 #include "shell/http_fetch_config.hpp"
+#include "shell/http_redirect.hpp"
 #include "shell/permission_set.hpp"
 #include "shell/unimplemented_plugin.hpp"
 #include "support/async_runtime.hpp"
@@ -19,10 +20,17 @@ namespace tarnwell::shell {
 using Strand = asio::strand<asio::any_io_executor>;
 
 struct HttpPlugin::Request {
-    Request(const asio::any_io_executor& executor, http::Request to_send)
-        : strand(asio::make_strand(executor)), request(std::move(to_send)) {}
+    Request(const asio::any_io_executor& executor, http::Request to_send,
+            std::uint32_t redirects_allowed, std::shared_ptr<const PermissionSet> url_scope)
+        : strand(asio::make_strand(executor)),
+          request(std::move(to_send)),
+          redirects(redirects_allowed),
+          scope(std::move(url_scope)) {}
     Strand strand;
     http::Request request;
+    // Followed here, hop by hop, each checked against the scope (the client follows none).
+    std::uint32_t redirects;
+    std::shared_ptr<const PermissionSet> scope;
     asio::cancellation_signal cancel;
     bool cancelled = false;
 };
@@ -52,7 +60,7 @@ http::Request to_request(FetchConfig config) {
     if (config.connect_timeout_ms) {
         request.connect_timeout = std::chrono::milliseconds(*config.connect_timeout_ms);
     }
-    request.redirect_limit = config.max_redirections;
+    request.redirect_limit = 0;
     return request;
 }
 
@@ -80,7 +88,24 @@ asio::awaitable<void> send_request(http::Client client, std::shared_ptr<Requests
         requests->take(id);
         co_return invocation.reject(http::cancelled_text);
     }
-    auto response = co_await client.send(std::move(request->request));
+    http::Request sent = std::move(request->request);
+    auto response = co_await client.send(sent);
+    for (std::uint32_t hops = 0; response && request->redirects > 0; ++hops) {
+        auto next = redirect_request(sent, response->head(), *request->scope);
+        if (!next) {
+            break;
+        }
+        if (!*next) {
+            requests->take(id);
+            co_return invocation.reject(std::move(next->error()));
+        }
+        if (hops == request->redirects) {
+            requests->take(id);
+            co_return invocation.reject(too_many_redirects_text);
+        }
+        sent = std::move(**next);
+        response = co_await client.send(sent);
+    }
     requests->take(id);
     if (!response) {
         co_return invocation.reject(std::move(response.error().message));
@@ -155,8 +180,9 @@ void HttpPlugin::fetch(Invocation invocation, const CallSite& site) {
     if (auto allowed = permissions->allow_http_url(config->url); !allowed) {
         return invocation.reject(std::move(allowed.error()));
     }
-    const ResourceId id = requests_->add(
-        std::make_shared<Request>(site.app.runtime().executor(), to_request(std::move(*config))));
+    const auto redirects = config->max_redirections.value_or(http::default_redirect_limit);
+    const ResourceId id = requests_->add(std::make_shared<Request>(
+        site.app.runtime().executor(), to_request(std::move(*config)), redirects, permissions));
     invocation.resolve(nlohmann::json(id));
 }
 

@@ -157,6 +157,48 @@ TEST_F(HttpPluginTest, RefusesAddressesOutsideTheScopeBeforeSending) {
     EXPECT_TRUE(service.requests().empty());
 }
 
+TEST_F(HttpPluginTest, FollowsRedirectsOnlyWithinTheScope) {
+    service.set_file("b.json", "landed");
+    const auto redirect = [&](const std::string& from, const std::string& to, int status = 302) {
+        service.add_fault(from,
+                          {{"status", status}, {"body", ""}, {"headers", {{"Location", to}}}});
+    };
+    redirect("/static/a.json", "/static/b.json");
+    const json head = send("/static/a.json");
+    EXPECT_EQ(head["status"], 200);
+    EXPECT_EQ(head["url"], service.origin() + "/static/b.json");
+    EXPECT_EQ(read_all(head["rid"]), "landed");
+
+    const std::string outside = "http://127.0.0.2:1/elsewhere";
+    redirect("/static/out.json", outside, 307);
+    const json rid = call_ok("fetch", fetch_config("/static/out.json"));
+    const Reply refused = call("fetch_send", {{"rid", rid}});
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.body, "url not allowed on the configured scope: " + outside);
+
+    redirect("/static/loop.json", "/static/loop.json");
+    const json looping = call_ok("fetch", fetch_config("/static/loop.json"));
+    const Reply endless = call("fetch_send", {{"rid", looping}});
+    EXPECT_FALSE(endless.ok);
+    EXPECT_EQ(endless.body, "Number of redirects hit maximum amount");
+}
+
+TEST_F(HttpPluginTest, ARedirectedPostContinuesAsAGetWithoutItsBody) {
+    service.set_file("b.json", "landed");
+    service.add_fault(
+        "/api/rtt_update",
+        {{"status", 303}, {"body", ""}, {"headers", {{"Location", "/static/b.json"}}}});
+    json config = fetch_config("/api/rtt_update", "POST");
+    config["clientConfig"]["headers"] = json::parse(R"([["Content-Type", "application/json"]])");
+    config["clientConfig"]["data"] = json::parse("[91, 93]");
+    const json head = call_ok("fetch_send", {{"rid", call_ok("fetch", config)}});
+    EXPECT_EQ(read_all(head["rid"]), "landed");
+    const auto requests = service.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back()["method"], "GET");
+    EXPECT_EQ(requests.back()["path"], "/static/b.json");
+}
+
 TEST_F(HttpPluginTest, AHeaderThatWouldAddALineIsRefused) {
     json config = fetch_config("/static/x");
     config["clientConfig"]["headers"] = json::parse(R"([["X-A", "1\r\nX-B: 2"]])");

@@ -1,0 +1,85 @@
+// The loopback stand-ins of the program's services (testing/): the product's web service on the
+// port the program is built for, and relay nodes on port 10007.
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { COMMAND_MS, within } from "./limits.js";
+
+const testing = fileURLToPath(new URL("../../testing/", import.meta.url));
+const python = "/usr/bin/python3";
+// The default build points the program at this address.
+export const API_PORT = 47801;
+
+function startFake(script, args) {
+  const child = spawn(python, [join(testing, script), "--exit-with-parent", ...args], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const ready = new Promise((resolve, reject) => {
+    child.once("error", reject);
+    child.once("exit", (code) => reject(new Error(`${script} ended with ${code}`)));
+    child.stdout.setEncoding("utf8");
+    child.stdout.once("data", resolve);
+  });
+  return within(COMMAND_MS, `${script} start`, ready).then(() => ({
+    async stop() {
+      if (child.exitCode === null && child.signalCode === null) {
+        const exited = new Promise((resolve) => child.once("exit", resolve));
+        child.kill("SIGTERM");
+        await within(COMMAND_MS, `${script} exit`, exited);
+      }
+    },
+  }));
+}
+
+// The product's web service, serving `files` ({name: text}) under /static/.
+export async function startWebService(files = {}) {
+  const data = mkdtempSync(join(tmpdir(), "tarnwell-e2e-data-"));
+  for (const [name, text] of Object.entries(files)) {
+    writeFileSync(join(data, name), text);
+  }
+  const fake = await startFake("fake_service.py", ["--port", String(API_PORT), "--data", data]);
+  const origin = `http://127.0.0.1:${API_PORT}`;
+  const control = async (path, body) => {
+    const answer = await fetch(`${origin}/__control/${path}`, {
+      method: body === undefined ? "GET" : "POST",
+      headers: { "Content-Type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(COMMAND_MS),
+    });
+    return answer.json();
+  };
+  return {
+    fault: (fault) => control("fault", fault),
+    requests: () => control("requests"),
+    uploads: () => control("uploads"),
+    async stop() {
+      await fake.stop();
+      rmSync(data, { recursive: true, force: true });
+    },
+  };
+}
+
+// Relay nodes: "udp:127.x.y.z", "tcp:…", "silent:…".
+export function startFleet(nodes) {
+  return startFake("fake_fleet.py", nodes);
+}
+
+// A catalogue document listing these nodes.
+export function catalogue(nodes) {
+  return JSON.stringify({
+    orvrttd_pktloss_rate_min: 0,
+    staticnodes: nodes.map(({ ip, sid }) => ({
+      hostname: `relay-${sid}`,
+      ip,
+      location: "Loopback",
+      orvmeshd_pktloss_hiccup: 0,
+      orvmeshd_pktloss_rate: 0,
+      orvrttd_pktloss_rate: 0,
+      sid,
+    })),
+    status: 200,
+  });
+}
