@@ -1,19 +1,26 @@
 // The page's frame in the real window, and the game catalogue arriving through the shell's HTTP
-// plug-in from the loopback web service (the default build points the page at 127.0.0.1:47801).
+// plug-in from the loopback web service.
 import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
 
 import { startSession } from "../support/driver.js";
-import { startFakeService } from "../support/fake_service.js";
 import { PAGE_READY_MS } from "../support/limits.js";
 import { waitForPage } from "../support/page.js";
+import { startWebService } from "../support/services.js";
 
-const apiPort = 47801;
+// The demo catalogues and destination hints that `make run` serves too.
+const demoData = fileURLToPath(new URL("../../testing/demo_data/", import.meta.url));
+const demoFiles = Object.fromEntries(
+  readdirSync(demoData).map((name) => [name, readFileSync(join(demoData, name), "utf8")]),
+);
 
 let service;
 let session;
 before(async () => {
-  service = await startFakeService({ port: apiPort });
+  service = await startWebService(demoFiles);
   session = await startSession();
   await waitForPage(session.driver);
 });
