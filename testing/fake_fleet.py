@@ -11,12 +11,11 @@ Prints the port once every node is bound, then serves until stopped. See README.
 """
 
 import argparse
-import os
 import selectors
 import socket
 import sys
-import threading
-import time
+
+from fake_common import watch_parent
 
 REPLY = b"pong"
 
@@ -84,18 +83,6 @@ class SilentTcpNode:
             filler.setblocking(False)
             filler.connect_ex((address, port))
             self.fillers.append(filler)
-
-
-def watch_parent():
-    """Ends this process once its parent has gone (a test that crashed leaves no fake behind)."""
-    parent = os.getppid()
-
-    def watch():
-        while os.getppid() == parent:
-            time.sleep(0.2)
-        os._exit(0)
-
-    threading.Thread(target=watch, daemon=True).start()
 
 
 def main():

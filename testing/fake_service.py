@@ -20,6 +20,8 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+from fake_common import watch_parent
+
 CONTROL = "/__control/"
 UPLOAD_PATH = "/api/rtt_update"
 STATIC_PREFIX = "/static/"
@@ -265,18 +267,6 @@ class Server(ThreadingHTTPServer):
 
     def handle_error(self, request, client_address):
         pass  # a client that goes away mid-answer is part of the tests
-
-
-def watch_parent():
-    """Ends this process once its parent has gone (a test that crashed leaves no fake behind)."""
-    parent = os.getppid()
-
-    def watch():
-        while os.getppid() == parent:
-            time.sleep(0.2)
-        os._exit(0)
-
-    threading.Thread(target=watch, daemon=True).start()
 
 
 def main():

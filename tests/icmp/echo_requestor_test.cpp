@@ -17,38 +17,24 @@ namespace tarnwell::icmp {
 namespace {
 
 using linux_backend::EchoSocketKind;
-using tarnwell::testing::EnteredNamespace;
 using tarnwell::testing::PeerNetwork;
 using namespace std::chrono_literals;
 
 class EchoRequestorInNamespace : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
-        if (const auto reason = tarnwell::testing::namespace_unavailable_reason();
-            !reason.empty()) {
+        if (const auto reason = inside_.enter(ping_sockets()); !reason.empty()) {
             GTEST_SKIP() << reason;
         }
-        network_ = std::make_unique<PeerNetwork>();
-        if (!network_->ready()) {
-            GTEST_SKIP() << "could not build the test network (veth pair, nftables)";
-        }
-        if (ping_sockets() && !network_->client().allow_ping_sockets()) {
-            GTEST_SKIP() << "could not open ping sockets in the namespace";
-        }
-        entered_ = std::make_unique<EnteredNamespace>(network_->client());
-        ASSERT_TRUE(entered_->entered());
+        ASSERT_TRUE(inside_.entered());
     }
 
-    void TearDown() override {
-        entered_.reset();
-        network_.reset();
-    }
+    void TearDown() override { inside_.leave(); }
 
     [[nodiscard]] bool ping_sockets() const { return GetParam(); }
 
   private:
-    std::unique_ptr<PeerNetwork> network_;
-    std::unique_ptr<EnteredNamespace> entered_;
+    testing::InsidePeerNetwork inside_;
 };
 
 int int_option(int fd, int level, int name) {

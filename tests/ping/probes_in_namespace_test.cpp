@@ -14,7 +14,6 @@
 namespace tarnwell {
 namespace {
 
-using testing::EnteredNamespace;
 using testing::PeerNetwork;
 using Answer = std::expected<DirectPingResult, std::string>;
 
@@ -28,24 +27,13 @@ class ProbesInNamespace : public ::testing::Test {
   protected:
     // Builds the network and moves this thread into its client side.
     void enter(bool ping_sockets) {
-        if (const auto reason = testing::namespace_unavailable_reason(); !reason.empty()) {
+        if (const auto reason = inside_.enter(ping_sockets); !reason.empty()) {
             GTEST_SKIP() << reason;
         }
-        network_ = std::make_unique<PeerNetwork>();
-        if (!network_->ready()) {
-            GTEST_SKIP() << "could not build the test network (veth pair, nftables)";
-        }
-        if (ping_sockets && !network_->client().allow_ping_sockets()) {
-            GTEST_SKIP() << "could not open ping sockets in the namespace";
-        }
-        entered_ = std::make_unique<EnteredNamespace>(network_->client());
-        ASSERT_TRUE(entered_->entered());
+        ASSERT_TRUE(inside_.entered());
     }
 
-    void TearDown() override {
-        entered_.reset();
-        network_.reset();
-    }
+    void TearDown() override { inside_.leave(); }
 
     // All calls run at once, so the test waits for one time-out only.
     static void expect_answers(const std::vector<Case>& cases) {
@@ -73,8 +61,7 @@ class ProbesInNamespace : public ::testing::Test {
     }
 
   private:
-    std::unique_ptr<PeerNetwork> network_;
-    std::unique_ptr<EnteredNamespace> entered_;
+    testing::InsidePeerNetwork inside_;
 };
 
 TEST_F(ProbesInNamespace, UdpAndTcpToSilentRejectingAndUnroutablePeers) {

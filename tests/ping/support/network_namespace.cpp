@@ -134,4 +134,19 @@ PeerNetwork::PeerNetwork() : client_("client"), peer_("peer") {
                     rejecting_address, "reject", "with", "icmp", "type", "host-unreachable"});
 }
 
+std::string InsidePeerNetwork::enter(bool ping_sockets) {
+    if (auto reason = namespace_unavailable_reason(); !reason.empty()) {
+        return reason;
+    }
+    network_ = std::make_unique<PeerNetwork>();
+    if (!network_->ready()) {
+        return "could not build the test network (veth pair, nftables)";
+    }
+    if (ping_sockets && !network_->client().allow_ping_sockets()) {
+        return "could not open ping sockets in the namespace";
+    }
+    entered_ = std::make_unique<EnteredNamespace>(network_->client());
+    return {};
+}
+
 }  // namespace tarnwell::testing

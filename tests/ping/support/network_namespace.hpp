@@ -2,6 +2,7 @@
 // Network namespaces made by a test and always deleted by it. They need root; a test that cannot
 // have them skips. Names carry the process id, so parallel tests never share one.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,24 @@ class PeerNetwork {
     NetworkNamespace client_;
     NetworkNamespace peer_;
     bool ready_ = false;
+};
+
+// A test network with the calling thread moved into its client side, for as long as it lives.
+class InsidePeerNetwork {
+  public:
+    // Empty when the thread is inside; otherwise why the test cannot run here (skip it).
+    std::string enter(bool ping_sockets);
+    [[nodiscard]] bool entered() const { return entered_ && entered_->entered(); }
+    // Back to the namespace the thread came from, then the network is removed.
+    void leave() {
+        entered_.reset();
+        network_.reset();
+    }
+
+  private:
+    // Declared in this order so that, when destroyed, the thread leaves before the network goes.
+    std::unique_ptr<PeerNetwork> network_;
+    std::unique_ptr<EnteredNamespace> entered_;
 };
 
 }  // namespace tarnwell::testing
