@@ -36,6 +36,9 @@ std::expected<ContextBuild, ContextThreadFailure> build_context_on_thread() {
     }
     pthread_setname_np(thread, "tarnwell-context");
     pthread_join(thread, nullptr);
+    if (!result) {
+        return std::unexpected(ContextThreadFailure{"the context thread ended without a result"});
+    }
     return std::move(*result);
 }
 

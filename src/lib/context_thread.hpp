@@ -10,7 +10,7 @@
 
 namespace tarnwell {
 
-inline constexpr std::size_t context_thread_stack = 8 * 1024 * 1024;
+inline constexpr std::size_t context_thread_stack = std::size_t{8} * 1024 * 1024;
 
 struct ContextThreadFailure {
     std::string reason;  // why the thread could not be started

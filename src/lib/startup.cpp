@@ -27,9 +27,9 @@ namespace {
 }  // namespace
 
 void setup_app(const shell::AppHandle& app) {
-    const shell::AppHandle relay_app = app;
     load_settings(app);
-    spawn_relay_task(relay_app);
+    // The task gets a handle of its own (a copy of this one) and runs detached.
+    spawn_relay_task(app);
 }
 
 void run(int argc, char** argv) {
