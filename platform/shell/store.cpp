@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "support/atomic_file.hpp"
 #include "shell/store_file.hpp"
+#include "support/atomic_file.hpp"
 
 namespace tarnwell::shell {
 
