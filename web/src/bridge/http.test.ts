@@ -60,12 +60,36 @@ describe('fetch over the HTTP plug-in', () => {
     expect(http.cancelledBodies).toEqual([]);
   });
 
-  it.each([101, 103, 204, 205, 304])('gives status %i without a body and reads none', async (status) => {
+  it.each([101, 103, 204, 205, 304])('gives status %i without a body, reads none and frees it', async (status) => {
     reply = () => ({ status, body: 'ignored' });
     const response = await fetch('https://api.test/x');
     expect(response.status).toBe(status);
     expect(response.ok).toBe(status >= 200 && status < 300);
     expect(response.body).toBeNull();
+    expect(shell.callsOf('plugin:http|fetch_read_body')).toEqual([]);
+    await expect.poll(() => http.cancelledBodies).toHaveLength(1);
+  });
+
+  it('gives header values and reason phrases beyond ASCII as their bytes, as a browser does', async () => {
+    reply = () => ({
+      status: 503,
+      statusText: 'Überlastet',
+      headers: { 'X-City': 'Zürich', 'X-Name': '東京', 'X-Plain': 'ascii' },
+      body: 'busy',
+    });
+    const response = await fetch('https://api.test/x');
+    expect(response.status).toBe(503);
+    expect(response.statusText).toBe('\u00c3\u009cberlastet');
+    expect(response.headers.get('x-city')).toBe('Z\u00c3\u00bcrich');
+    expect(response.headers.get('x-name')).toBe('\u00e6\u009d\u00b1\u00e4\u00ba\u00ac');
+    expect(response.headers.get('x-plain')).toBe('ascii');
+    expect(await response.text()).toBe('busy');
+  });
+
+  it('frees the body when the reply head cannot make a standard reply', async () => {
+    reply = () => ({ status: 200, headers: { 'bad name': 'x' }, body: 'never read' });
+    await expect(fetch('https://api.test/x')).rejects.toThrow(TypeError);
+    await expect.poll(() => http.cancelledBodies).toHaveLength(1);
     expect(shell.callsOf('plugin:http|fetch_read_body')).toEqual([]);
   });
 
@@ -97,6 +121,20 @@ describe('aborting a request', () => {
     abort.abort();
     await expect(pending).rejects.toThrow('Request cancelled');
     await expect.poll(() => http.cancelledRequests).toEqual([http.requests[0]?.rid]);
+  });
+
+  it('as the reply arrives: the late reply\'s body is freed', async () => {
+    const held = deferred<FakeReply>();
+    reply = () => held.promise;
+    // The reply is already on its way: cancelling the request no longer stops it.
+    shell.handle('plugin:http|fetch_cancel', () => null);
+    const abort = new AbortController();
+    const pending = fetch('https://api.test/x', { signal: abort.signal });
+    await expect.poll(() => http.requests.length).toBe(1);
+    abort.abort();
+    await expect(pending).rejects.toThrow('Request cancelled');
+    held.resolve({ status: 200, body: 'late' });
+    await expect.poll(() => http.cancelledBodies).toHaveLength(1);
   });
 
   it('while reading the body: the body fails with "Request cancelled" and is released once', async () => {

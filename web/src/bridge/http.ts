@@ -1,5 +1,5 @@
 import { ignoreFailure, requestCancelled, unlessAborted } from './cancellation';
-import { bodyStream } from './httpBody';
+import { bodyStream, releaseBody } from './httpBody';
 import { invoke } from './invoke';
 
 /** The part of a standard request's options that the page's requests use. */
@@ -27,13 +27,24 @@ async function bodyBytes(body: BodyInit | null | undefined): Promise<number[] | 
   return bytes.length === 0 ? null : Array.from(bytes);
 }
 
+/**
+ * Header values and reason phrases reach a page as byte strings, one character per byte. The
+ * plug-in hands over text, so anything beyond ASCII is turned back into its UTF-8 bytes; `Headers`
+ * and `Response` would throw on a character above U+00FF.
+ */
+function byteString(text: string): string {
+  // eslint-disable-next-line no-control-regex
+  if (/^[\x00-\x7f]*$/.test(text)) return text;
+  return String.fromCharCode(...new TextEncoder().encode(text));
+}
+
 /** A standard reply; statuses a script may not construct (1xx) are set on the instance. */
 function makeResponse(head: ReplyHead, body: ReadableStream<Uint8Array> | null): Response {
   const constructible = head.status >= 200 && head.status <= 599;
   const response = new Response(body, {
     status: constructible ? head.status : 200,
-    statusText: head.statusText,
-    headers: head.headers,
+    statusText: byteString(head.statusText),
+    headers: head.headers.map(([name, value]): [string, string] => [name, byteString(value)]),
   });
   Object.defineProperty(response, 'url', { value: head.url });
   if (!constructible) {
@@ -65,19 +76,28 @@ export async function fetch(url: string, init: FetchInit = {}): Promise<Response
   };
   signal?.addEventListener('abort', cancelRequest, { once: true });
 
+  const send = request.then((rid) => invoke<ReplyHead>('plugin:http|fetch_send', { rid }));
   let head: ReplyHead;
   try {
-    head = await unlessAborted(
-      request.then((rid) => invoke<ReplyHead>('plugin:http|fetch_send', { rid })),
-      signal,
-    );
+    head = await unlessAborted(send, signal);
   } catch (error) {
     stopWatching();
+    // A reply that arrives after the abort still holds a body on the native side.
+    send.then((late) => {
+      releaseBody(late.rid);
+    }, ignoreFailure);
     throw error;
   }
   if (bodilessStatuses.has(head.status)) {
     stopWatching();
+    releaseBody(head.rid);
     return makeResponse(head, null);
   }
-  return makeResponse(head, bodyStream(head.rid, signal, stopWatching));
+  const body = bodyStream(head.rid, signal, stopWatching);
+  try {
+    return makeResponse(head, body);
+  } catch (error) {
+    await body.cancel();
+    throw error;
+  }
 }

@@ -1,6 +1,11 @@
 import { ignoreFailure, requestCancelled } from './cancellation';
 import { invoke } from './invoke';
 
+/** Frees a reply's body on the native side; it may already be gone, which changes nothing. */
+export function releaseBody(rid: number): void {
+  invoke('plugin:http|fetch_cancel_body', { rid }).catch(ignoreFailure);
+}
+
 const endOfBody = 1;
 const moreToCome = 0;
 
@@ -26,7 +31,7 @@ export function bodyStream(
     return true;
   };
   const release = () => {
-    if (finish()) invoke('plugin:http|fetch_cancel_body', { rid }).catch(ignoreFailure);
+    if (finish()) releaseBody(rid);
   };
   const onAbort = () => {
     stream?.error(requestCancelled());

@@ -60,4 +60,10 @@ describe('the lookup', () => {
     const i18n = setUpLocalisation();
     expect(i18n.getFixedT('de_DE')('Path #{{number}}', { number: 1234.5678 })).toContain('1.234,568');
   });
+
+  it('leaves a placeholder whose value was not passed as it stands', () => {
+    const en = setUpLocalisation().getFixedT('en');
+    expect(en('Measurement failed: {{error}}')).toBe('Measurement failed: {{error}}');
+    expect(en('Measurement failed: {{error}}', { error: null })).toBe('Measurement failed: null');
+  });
 });

@@ -25,8 +25,9 @@ export function setUpLocalisation(): i18n {
       init: () => undefined,
       add: () => undefined,
       addCached: () => undefined,
+      // A value that was not passed stays missing, so its placeholder is not written as "undefined".
       format: (value: unknown, _format: unknown, lng: string | undefined) =>
-        formatValue(value, lng, startLanguage),
+        value === undefined ? undefined : formatValue(value, lng, startLanguage),
     })
     .use(initReactI18next)
     .init({
