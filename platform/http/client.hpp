@@ -71,6 +71,11 @@ class Client {
     std::shared_ptr<Engine> engine_;
 };
 
+// Ends the transfers of every client, for the end of the program: what waits on one completes as
+// cancelled (posted to its executor, which must still exist) and nothing is sent any more. Call
+// it once no task runs, so that none starts another request.
+void stop_all_clients();
+
 // Reads the rest of a body into one buffer.
 asio::awaitable<std::expected<std::string, Error>> read_body(Response& response);
 

@@ -1,5 +1,6 @@
 #include "http/engine.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -29,19 +30,55 @@ CURLM* new_multi() {
     return multi;
 }
 
+// Every engine alive, so that the end of the program can stop them all. Never destroyed: an
+// engine may outlive the static objects.
+struct Registry {
+    std::mutex mutex;
+    std::vector<Engine*> engines;
+};
+
+Registry& registry() {
+    static auto* const instance = new Registry;
+    return *instance;
+}
+
 }  // namespace
 
 Engine::Engine(ClientOptions options)
-    : options_(std::move(options)), multi_(new_multi()), thread_([this] { run(); }) {}
+    : options_(std::move(options)), multi_(new_multi()), thread_([this] { run(); }) {
+    Registry& all = registry();
+    const std::lock_guard lock(all.mutex);
+    all.engines.push_back(this);
+}
 
 Engine::~Engine() {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        // Out of the registry first, so that stop_all_engines never stops it at the same time.
+        Registry& all = registry();
+        const std::lock_guard lock(all.mutex);
+        std::erase(all.engines, this);
     }
-    curl_multi_wakeup(multi_);
-    thread_.join();
+    stop();
     curl_multi_cleanup(multi_);
+}
+
+void Engine::stop() {
+    std::call_once(stopped_, [this] {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+    });
+}
+
+void stop_all_clients() {
+    Registry& all = registry();
+    const std::lock_guard lock(all.mutex);
+    for (Engine* engine : all.engines) {
+        engine->stop();
+    }
 }
 
 void Engine::start(std::uint64_t id, Request request, CompletionPtr<StartResult> on_head) {

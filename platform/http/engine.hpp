@@ -27,9 +27,13 @@ class Engine {
     explicit Engine(ClientOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    // Stops the thread; operations still waiting complete as cancelled. Never called on the
-    // transfer thread: that thread holds no owning reference.
+    // Stops the thread (see stop()). Never called on the transfer thread: that thread holds no
+    // owning reference.
     ~Engine();
+
+    // Ends the thread once: operations still waiting complete as cancelled, commands that come
+    // later are never run. Safe from any thread but the transfer thread.
+    void stop();
 
     std::uint64_t new_id() { return next_id_.fetch_add(1, std::memory_order_relaxed); }
 
@@ -58,6 +62,7 @@ class Engine {
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;
 
     std::thread thread_;
+    std::once_flag stopped_;
 };
 
 }  // namespace tarnwell::http

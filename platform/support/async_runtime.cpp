@@ -12,10 +12,16 @@ AsyncRuntime::AsyncRuntime(std::size_t threads) : work_(asio::make_work_guard(io
 }
 
 AsyncRuntime::~AsyncRuntime() {
+    stop();
+}
+
+void AsyncRuntime::stop() {
     work_.reset();
     io_.stop();
     for (auto& worker : workers_) {
-        worker.join();
+        if (worker.joinable()) {
+            worker.join();
+        }
     }
 }
 

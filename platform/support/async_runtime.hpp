@@ -20,8 +20,12 @@ class AsyncRuntime {
     explicit AsyncRuntime(std::size_t threads = default_thread_count());
     AsyncRuntime(const AsyncRuntime&) = delete;
     AsyncRuntime& operator=(const AsyncRuntime&) = delete;
-    // Stops the run time and joins its workers; tasks still pending are abandoned.
+    // Stops the run time; tasks still pending are destroyed with it.
     ~AsyncRuntime();
+
+    // Ends the workers once: no task runs any more, but the run time still takes (and keeps)
+    // what is posted to it until it is destroyed.
+    void stop();
 
     asio::io_context& context() { return io_; }
     asio::any_io_executor executor() { return io_.get_executor(); }

@@ -6,10 +6,14 @@
 #include <asio/steady_timer.hpp>
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include "http/client.hpp"
 #include "native/fake_service.hpp"
 #include "native/run_coroutine.hpp"
+#include "support/async_runtime.hpp"
 
 namespace tarnwell::http {
 namespace {
@@ -126,6 +130,33 @@ TEST_F(ClientFailure, OnlyWebSchemesAreFetched) {
     auto response = send(request_to("file:///etc/hostname"));
     ASSERT_FALSE(response);
     EXPECT_EQ(response.error().message, "Unsupported protocol");
+}
+
+// The end of the program: the workers stop first, then the transfers, then the run time goes.
+// A task still waiting on a reply must then be destroyed with the run time and never resumed;
+// the transfer thread must not hold it (nor reach the run time) once the run time is gone.
+TEST(ClientAtExit, WaitingTasksAreDestroyedWithTheRunTimeAndNeverResumed) {
+    FakeService fake;
+    fake.add_fault("/silent", {{"silent", true}});
+    auto runtime = std::make_unique<AsyncRuntime>(2);
+    std::atomic<bool> resumed = false;
+    auto frame_alive = std::make_shared<int>(0);
+    const std::weak_ptr<int> frame_watch = frame_alive;
+    runtime->spawn_detached([](Client client, Request request, std::shared_ptr<int> /*in frame*/,
+                               std::atomic<bool>& done) -> asio::awaitable<void> {
+        auto response = co_await client.send(std::move(request));
+        done = true;
+    }(Client(), request_to(fake.origin() + "/silent"), std::move(frame_alive), resumed));
+    for (int tries = 0; fake.requests().empty() && tries < 500; ++tries) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(fake.requests().size(), 1U) << "the request never reached the server";
+
+    runtime->stop();
+    stop_all_clients();
+    runtime.reset();
+    EXPECT_TRUE(frame_watch.expired()) << "the waiting task outlived the run time";
+    EXPECT_FALSE(resumed);
 }
 
 }  // namespace

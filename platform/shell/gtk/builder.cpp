@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "http/client.hpp"
 #include "shell/app_plugin.hpp"
 #include "shell/event_hub.hpp"
 #include "shell/event_plugin.hpp"
@@ -139,7 +140,11 @@ std::expected<void, std::string> Builder::run(Context given, int argc, char** ar
     for (const auto& plugin : plugins) {
         plugin->on_exit(app);
     }
-    // No task may outlive what it uses: the workers stop before the plug-ins go.
+    // No task may outlive what it uses, and nothing may reach the run time once it is gone: the
+    // workers stop, then every HTTP transfer completes as cancelled into the stopped run time,
+    // which then destroys the tasks left in it, all before the plug-ins go.
+    runtime->stop();
+    http::stop_all_clients();
     runtime.reset();
     return {};
 }
