@@ -6,6 +6,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 #include <exception>
+#include <system_error>
 
 #include "ping/deadline.hpp"
 #include "ping/ping_node.hpp"
@@ -39,6 +40,7 @@ class RoundRun {
     }
 
     asio::awaitable<Internal<>> run() {
+        co_await asio::this_coro::throw_if_cancelled(false);
         const auto executor = co_await asio::this_coro::executor;
         for (auto& signal : workers_) {
             ++running_;
@@ -49,6 +51,14 @@ class RoundRun {
         }
         if (running_ > 0) {
             co_await all_ended_.async_wait(as_result);
+        }
+        if (running_ > 0) {
+            // The round itself was cancelled: its probes use its state, so they stop and are
+            // waited for (out of reach of that cancellation) before it ends as cancelled.
+            stop();
+            co_await all_ended_.async_wait(
+                asio::bind_cancellation_slot(asio::cancellation_slot(), as_result));
+            throw std::system_error(asio::error::operation_aborted);
         }
         if (fault_) {
             std::rethrow_exception(fault_);

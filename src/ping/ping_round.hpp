@@ -19,7 +19,8 @@ namespace tarnwell {
 
 // Completes when every node has been handled. An unusable lock or a recorder's internal error
 // ends the round with that error; the probes still in progress are cancelled and have all ended
-// before it returns. Without an application handle no event is sent.
+// before it returns. Cancelling the round stops its probes the same way; it then fails with
+// asio's operation_aborted. Without an application handle no event is sent.
 asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
                                            std::shared_ptr<CycleSamples> samples,
                                            const DiagnosticsState& diagnostics, std::uint64_t limit,

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <asio/experimental/awaitable_operators.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/use_awaitable.hpp>
 #include <mutex>
 #include <string>
 
@@ -22,6 +25,8 @@
 namespace tarnwell {
 namespace {
 
+using namespace std::chrono_literals;
+using namespace asio::experimental::awaitable_operators;
 using ::testing::ElementsAre;
 using testing::run_on_this_thread;
 using testing::TcpListener;
@@ -246,6 +251,31 @@ TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
         EXPECT_EQ(events().size(), events_at_return);
         EXPECT_TRUE(events().empty());
     }
+}
+
+TEST_F(RoundTest, CancellingTheRoundStopsItsProbesBeforeItEnds) {
+    RelayPeers silent(3, {.silent = true});
+    std::vector<StaticNode> nodes;
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        nodes.push_back(relay_node(silent.addresses[i], 10 + i));
+    }
+    std::size_t events_at_return = 0;
+    // The round's state goes as soon as it returns: a probe still running would use it after.
+    const auto winner = run_on_this_thread([&, this]() -> asio::awaitable<std::size_t> {
+        auto diagnostics = std::make_unique<DiagnosticsState>(new_diagnostics_state());
+        EXPECT_TRUE(record_cycle_started(*diagnostics, 0));
+        EXPECT_TRUE(record_round_started(*diagnostics, 0));
+        asio::steady_timer soon(co_await asio::this_coro::executor, 100ms);
+        const auto raced = co_await (
+            run_ping_round(nodes, samples_, *diagnostics, 0, shell::AppHandle(core_), 1, 3) ||
+            soon.async_wait(asio::use_awaitable));
+        diagnostics.reset();
+        events_at_return = events().size();
+        co_return raced.index();
+    }());
+    EXPECT_EQ(winner, 1U) << "the round ended before the probes timed out";
+    EXPECT_EQ(events().size(), events_at_return);
+    EXPECT_TRUE(samples().empty());
 }
 
 // Lowers the open-file limit for the duration of a coroutine: only `spare` more descriptors.
