@@ -229,10 +229,20 @@ std::string with_position(std::string_view text, std::size_t offset, const std::
            std::to_string(offset - line_start);
 }
 
-// The parser's own wording without its exception prefix and position.
+// The parser's own wording without its exception prefix ("[json.exception.…] ") and position.
 std::string parser_message(const std::string& what) {
-    const auto colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    if (const auto colon = what.find(": "); colon != std::string::npos) {
+        return what.substr(colon + 2);
+    }
+    const auto prefix_end = what.find("] ");
+    return prefix_end == std::string::npos ? what : what.substr(prefix_end + 2);
+}
+
+// The parser gives -0 as signed, and a value built in code may hold a non-negative number as
+// signed: both are read like the unsigned number they equal.
+Scalar integer_scalar(std::int64_t value) {
+    return value >= 0 ? Scalar::of_unsigned(static_cast<std::uint64_t>(value))
+                      : Scalar::of_integer(value);
 }
 
 class TextSax {
@@ -243,7 +253,7 @@ class TextSax {
     bool null() { return driver_.scalar(Scalar::of_null()); }
     bool boolean(bool value) { return driver_.scalar(Scalar::of_bool(value)); }
     bool number_integer(std::int64_t value) {
-        return after_number(driver_.scalar(Scalar::of_integer(value)));
+        return after_number(driver_.scalar(integer_scalar(value)));
     }
     bool number_unsigned(std::uint64_t value) {
         return after_number(driver_.scalar(Scalar::of_unsigned(value)));
@@ -299,14 +309,8 @@ bool walk(Driver& driver, const nlohmann::json& value) {
             return driver.scalar(Scalar::of_null());
         case Type::boolean:
             return driver.scalar(Scalar::of_bool(value.get<bool>()));
-        case Type::number_integer: {
-            // A value built in code may hold a non-negative number as signed; the parser would
-            // have given it as unsigned.
-            const auto integer = value.get<std::int64_t>();
-            return driver.scalar(integer >= 0
-                                     ? Scalar::of_unsigned(static_cast<std::uint64_t>(integer))
-                                     : Scalar::of_integer(integer));
-        }
+        case Type::number_integer:
+            return driver.scalar(integer_scalar(value.get<std::int64_t>()));
         case Type::number_unsigned:
             return driver.scalar(Scalar::of_unsigned(value.get<std::uint64_t>()));
         case Type::number_float: {

@@ -55,6 +55,7 @@ TEST(JsonReader, ReadsBothFormsWithTheValueRules) {
         {" \t\r\n{\"name\":\"\\u00e9\\n\",\"count\":7,\"ratio\":1e2}\n", "\u00e9\n", 7, 100.0},
         {R"({"extra":{"deep":[1,{"x":null}]},"name":"c","count":2,"ratio":3,"more":"x"})", "c", 2,
          3.0},
+        {R"(["d",-0,-0])", "d", 0, 0.0},  // minus zero is zero, for unsigned fields too
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -99,6 +100,8 @@ TEST(JsonReader, RefusesWithAPositionedError) {
          "invalid type: boolean `true`, expected f64 at line 1 column 34"},
         {"5", "invalid type: integer `5`, expected struct Probe at line 1 column 1"},
         {R"("x")", "invalid type: string \"x\", expected struct Probe at line 1 column 3"},
+        {R"({"name":"a","count":1,"ratio":1e400})",
+         "number overflow parsing '1e400' at line 1 column 35"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
