@@ -131,9 +131,10 @@ std::vector<std::string> Transfer::header_lines() const {
     for (const auto& header : request_.headers) {
         has_expect = has_expect || header_names_equal(header.name, "Expect");
         has_content_type = has_content_type || header_names_equal(header.name, "Content-Type");
-        // "Name;" is curl's way to send a header with an empty value ("Name:" removes one).
-        lines.push_back(header.value.empty() ? header.name + ";"
-                                             : header.name + ": " + header.value);
+        // curl drops a header whose value is empty or only blanks ("Name:" even removes one of
+        // its own); "Name;" sends it with the empty value, which is what the blanks amount to.
+        const bool blank = header.value.find_first_not_of(" \t") == std::string::npos;
+        lines.push_back(blank ? header.name + ";" : header.name + ": " + header.value);
     }
     // Left alone, curl would add an Expect: 100-continue round trip and a form content type.
     if (!has_expect) {

@@ -66,7 +66,10 @@ TEST_F(ClientExchange, ReturnsTheHeadInOrderAndTheWholeBody) {
 
 TEST_F(ClientExchange, SendsMethodHeadersAndBodyAsGiven) {
     Request post("POST", fake.origin() + "/api/rtt_update");
-    post.headers = {{"Content-Type", "application/json"}, {"X-First", "1"}, {"X-Empty", ""}};
+    post.headers = {{"Content-Type", "application/json"},
+                    {"X-First", "1"},
+                    {"X-Empty", ""},
+                    {"X-Blank", " \t"}};
     post.body = std::string(5000, 'x');
     post.timeout = std::chrono::seconds(10);
     Request put("PUT", fake.origin() + "/other");
@@ -99,6 +102,7 @@ TEST_F(ClientExchange, SendsMethodHeadersAndBodyAsGiven) {
     EXPECT_LT(position("Content-Type"), position("X-First"));
     EXPECT_LT(position("X-First"), position("X-Empty"));
     EXPECT_THAT(headers, ::testing::Contains(std::pair<std::string, std::string>{"X-Empty", ""}));
+    EXPECT_THAT(headers, ::testing::Contains(std::pair<std::string, std::string>{"X-Blank", ""}));
     EXPECT_THAT(headers, ::testing::Contains(std::pair<std::string, std::string>{
                              "Content-Type", "application/json"}));
     EXPECT_THAT(headers, Not(::testing::Contains(::testing::Key("Expect"))));
