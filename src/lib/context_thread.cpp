@@ -4,11 +4,17 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace tarnwell {
 namespace {
 
+constexpr std::string_view context_thread_name = "tarnwell-ctx";
+static_assert(context_thread_name.size() <= 15, "the system's limit for a thread name");
+
 void* build(void* slot) {
+    // A thread without its name works the same; the name only helps whoever inspects it.
+    pthread_setname_np(pthread_self(), context_thread_name.data());
     // Failures of the build are values; anything thrown is a failure of the build too.
     auto& result = *static_cast<std::optional<ContextBuild>*>(slot);
     try {
@@ -34,7 +40,6 @@ std::expected<ContextBuild, ContextThreadFailure> build_context_on_thread() {
     if (status != 0) {
         return std::unexpected(ContextThreadFailure{std::strerror(status)});
     }
-    pthread_setname_np(thread, "tarnwell-context");
     pthread_join(thread, nullptr);
     if (!result) {
         return std::unexpected(ContextThreadFailure{"the context thread ended without a result"});
