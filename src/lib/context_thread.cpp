@@ -4,17 +4,16 @@
 
 #include <cstring>
 #include <optional>
-#include <string_view>
 
 namespace tarnwell {
 namespace {
 
-constexpr std::string_view context_thread_name = "tarnwell-ctx";
-static_assert(context_thread_name.size() <= 15, "the system's limit for a thread name");
+constexpr char context_thread_name[] = "tarnwell-ctx";
+static_assert(sizeof context_thread_name <= 16, "the system's limit for a thread name");
 
 void* build(void* slot) {
     // A thread without its name works the same; the name only helps whoever inspects it.
-    pthread_setname_np(pthread_self(), context_thread_name.data());
+    pthread_setname_np(pthread_self(), context_thread_name);
     // Failures of the build are values; anything thrown is a failure of the build too.
     auto& result = *static_cast<std::optional<ContextBuild>*>(slot);
     try {
