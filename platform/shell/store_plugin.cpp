@@ -57,31 +57,28 @@ Result clear(Store& store, std::string_view, const nlohmann::json&) {
     return nullptr;
 }
 
-Result keys(Store& store, std::string_view, const nlohmann::json&) {
+// Every entry in the store's order, each as `pick` makes it.
+Result each_entry(Store& store, const auto& pick) {
     const auto all = store.entries();
     auto result = nlohmann::json::array();
     for (const auto& [key, value] : all.items()) {
-        result.push_back(key);
+        result.push_back(pick(key, value));
     }
     return result;
+}
+
+Result keys(Store& store, std::string_view, const nlohmann::json&) {
+    return each_entry(store, [](const std::string& key, const nlohmann::json&) { return key; });
 }
 
 Result values(Store& store, std::string_view, const nlohmann::json&) {
-    const auto all = store.entries();
-    auto result = nlohmann::json::array();
-    for (const auto& [key, value] : all.items()) {
-        result.push_back(value);
-    }
-    return result;
+    return each_entry(store, [](const std::string&, const nlohmann::json& value) { return value; });
 }
 
 Result entries(Store& store, std::string_view, const nlohmann::json&) {
-    const auto all = store.entries();
-    auto result = nlohmann::json::array();
-    for (const auto& [key, value] : all.items()) {
-        result.push_back(nlohmann::json::array({key, value}));
-    }
-    return result;
+    return each_entry(store, [](const std::string& key, const nlohmann::json& value) {
+        return nlohmann::json::array({key, value});
+    });
 }
 
 Result length(Store& store, std::string_view, const nlohmann::json&) {
