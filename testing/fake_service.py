@@ -12,21 +12,16 @@ import base64
 import hashlib
 import json
 import os
-import select
-import socket
 import ssl
 import sys
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from fake_common import watch_parent
+from fake_common import QuietHandler, Server, parse_arguments, serve_until_stopped
 
-CONTROL = "/__control/"
 UPLOAD_PATH = "/api/rtt_update"
 STATIC_PREFIX = "/static/"
 DEFAULT_UPLOAD_REPLY = b'{"status":200}'
-LONGEST_SILENCE_S = 120
 
 
 def auto_etag(content):
@@ -132,19 +127,10 @@ def apply_fault(reply, fault):
     return reply
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
+class Handler(QuietHandler):
     server_version = "fake-service"
-    sys_version = ""
-
-    def log_message(self, format, *args):  # keep test output quiet
-        pass
 
     # --- plumbing -------------------------------------------------------------------------
-
-    def read_body(self):
-        length = int(self.headers.get("Content-Length") or 0)
-        return self.rfile.read(length) if length else b""
 
     def send_reply(self, reply, fault=None):
         fault = fault or {}
@@ -179,41 +165,21 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.write(reply.body)
         self.wfile.flush()
 
-    def stay_silent(self, fault):
-        """Never answers: waits until the client gives up (or a long bound passes)."""
-        limit = time.monotonic() + min(fault.get("silent_ms", LONGEST_SILENCE_S * 1000) / 1000, LONGEST_SILENCE_S)
-        while time.monotonic() < limit:
-            readable, _, _ = select.select([self.connection], [], [], 0.05)
-            if readable and not self.connection.recv(4096, socket.MSG_PEEK):
-                break
-        self.close_connection = True
-
     def json_reply(self, value, status=200):
         self.send_reply(Reply(status, [("Content-Type", "application/json")], json.dumps(value).encode()))
 
     # --- requests -------------------------------------------------------------------------
 
-    def handle_any(self):
-        body = self.read_body()
-        path = self.path.split("?", 1)[0]
-        if path.startswith(CONTROL):
-            self.control(path[len(CONTROL):], body)
-            return
+    def answer(self, path, body):
         state = self.server.state
         with state.lock:
-            state.requests.append({
-                "method": self.command,
-                "client_port": self.client_address[1],
-                "path": self.path,
-                "headers": [[n, v] for (n, v) in self.headers.items()],
-                "body": body.decode("utf-8", "replace"),
-            })
+            state.requests.append(self.request_record(body))
             if path == UPLOAD_PATH and self.command == "POST":
                 state.uploads.append(body.decode("utf-8", "replace"))
             fault = dict(state.take_fault(path))
             reply = self.normal_reply(path)
         if fault.get("silent"):
-            self.stay_silent(fault)
+            self.stay_silent(fault.get("silent_ms"))
             return
         self.send_reply(apply_fault(reply, fault), fault)
 
@@ -233,9 +199,8 @@ class Handler(BaseHTTPRequestHandler):
             return Reply(200, headers, found.content)
         return Reply(404, [("Content-Type", "text/plain")], b"not found")
 
-    def control(self, command, body):
+    def control(self, command, spec):
         state = self.server.state
-        spec = json.loads(body) if body else {}
         with state.lock:
             if command == "reset" and self.command == "POST":
                 state.reset()
@@ -258,16 +223,6 @@ class Handler(BaseHTTPRequestHandler):
         else:
             self.json_reply(result)
 
-    do_GET = do_POST = do_PUT = do_DELETE = do_PATCH = do_HEAD = do_OPTIONS = handle_any
-
-
-class Server(ThreadingHTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-    def handle_error(self, request, client_address):
-        pass  # a client that goes away mid-answer is part of the tests
-
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -276,11 +231,7 @@ def main():
     parser.add_argument("--data", help="folder of files served under /static/")
     parser.add_argument("--tls-cert", help="serve HTTPS with this certificate chain (PEM)")
     parser.add_argument("--tls-key", help="the certificate's private key (PEM)")
-    parser.add_argument("--exit-with-parent", action="store_true",
-                        help="stop when the process that started this one ends")
-    args = parser.parse_args()
-    if args.exit_with_parent:
-        watch_parent()
+    args = parse_arguments(parser)
 
     server = Server((args.host, args.port), Handler)
     server.state = State(args.data)
@@ -294,11 +245,7 @@ def main():
         control.state = server.state
         threading.Thread(target=control.serve_forever, args=(0.1,), daemon=True).start()
         ports.append(control.server_address[1])
-    print(" ".join(str(p) for p in ports), flush=True)
-    try:
-        server.serve_forever(poll_interval=0.1)
-    except KeyboardInterrupt:
-        pass
+    serve_until_stopped(server, ports)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,114 @@
+#!/usr/bin/python3
+"""A loopback stand-in for the maker's report service.
+
+Answers POST /report/problem_tarnwell.php with a fresh, valid receipt and records every request
+(method, path, headers, raw body). Replies can be switched through /__control/. Prints the port
+it listens on as the first line of standard output. See README.md in this folder.
+"""
+
+import argparse
+import json
+import secrets
+import sys
+import threading
+import time
+
+from fake_common import QuietHandler, Server, parse_arguments, serve_until_stopped
+
+REPORT_PATH = "/report/problem_tarnwell.php"
+FORUM_ID = 7
+
+
+class State:
+    """What the control interface sees and changes; one lock over all of it."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.reset()
+
+    def reset(self):
+        self.requests = []
+        self.replies = []
+        self.last_topic = 0
+
+    def next_receipt(self):
+        self.last_topic += 1
+        report_id = time.strftime("%Y%m%d%H%M%S", time.gmtime()) + "-" + secrets.token_hex(16)
+        return {"status": 200, "report_id": report_id, "forum_id": FORUM_ID, "topic_id": self.last_topic}
+
+    def take_reply(self):
+        """The switched reply for the next report, or {} for a normal receipt."""
+        if not self.replies:
+            return {}
+        reply = self.replies[0]
+        if "times" in reply:
+            reply["times"] -= 1
+            if reply["times"] <= 0:
+                self.replies.pop(0)
+        return reply
+
+
+def answer_for(receipt, switch):
+    """Status and body bytes: the receipt, changed as the switched reply says."""
+    receipt.update(switch.get("receipt", {}))
+    for key in switch.get("drop", []):
+        receipt.pop(key, None)
+    body = switch["body"].encode("utf-8") if "body" in switch else json.dumps(receipt).encode("utf-8")
+    return switch.get("status", 200), body
+
+
+# (method, command) under /__control/ -> what it does to the state and answers.
+CONTROL_COMMANDS = {
+    ("POST", "reset"): lambda state, spec: state.reset() or {"ok": True},
+    ("POST", "reply"): lambda state, spec: state.replies.append(spec) or {"ok": True},
+    ("GET", "requests"): lambda state, spec: state.requests,
+}
+
+
+class Handler(QuietHandler):
+    server_version = "fake-report-service"
+
+    def send_json(self, status, body):
+        self.send_response(status)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def answer(self, path, body):
+        state = self.server.state
+        with state.lock:
+            state.requests.append(self.request_record(body))
+            if path != REPORT_PATH or self.command != "POST":
+                switch, receipt = {"status": 404, "body": '{"status":404}'}, {}
+            else:
+                switch, receipt = dict(state.take_reply()), state.next_receipt()
+        if switch.get("silent"):
+            self.stay_silent(switch.get("silent_ms"))
+            return
+        self.send_json(*answer_for(receipt, switch))
+
+    def control(self, command, spec):
+        state = self.server.state
+        run = CONTROL_COMMANDS.get((self.command, command))
+        if run is None:
+            self.send_json(404, b'{"error": "unknown control command"}')
+            return
+        with state.lock:
+            result = json.dumps(run(state, spec)).encode("utf-8")
+        self.send_json(200, result)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    args = parse_arguments(parser)
+
+    server = Server((args.host, args.port), Handler)
+    server.state = State()
+    serve_until_stopped(server, [server.server_address[1]])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
