@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import { Route, Routes } from 'react-router';
+import { ReportProblemPage } from '../pages/report';
 
 /**
  * The routes of the page, in their declaration order; there is no catch-all route. A route whose
@@ -12,7 +13,7 @@ const routeTable: readonly { readonly path: string; readonly page: ReactNode }[]
   { path: '/help', page: null },
   { path: '/tarn-well/manual', page: null },
   { path: '/settings', page: null },
-  { path: '/report-problem', page: null },
+  { path: '/report-problem', page: <ReportProblemPage /> },
 ];
 
 export function AppRoutes() {
