@@ -64,6 +64,11 @@ function renderPage(entry: string | { pathname: string; state: unknown } = '/rep
 
 const sendButton = () => screen.getByRole('button', { name: /Send report|Sending/ });
 const descriptionField = () => document.getElementById('problem-description') as HTMLTextAreaElement;
+const reportForm = () => {
+  const { form } = descriptionField();
+  if (!form) throw new Error('the description field is in no form');
+  return form;
+};
 const idField = () => screen.getByRole('textbox', { name: 'Orvanta ID (optional)' });
 const measurementsBox = () => screen.getByRole('checkbox', { name: /Include ping measurements/ });
 const collections = () => shell.callsOf('get_report_diagnostics').length;
@@ -183,7 +188,7 @@ describe('the description count', () => {
     expect(screen.getByText(shown)).toBeInTheDocument();
     expect(descriptionField()).toHaveAttribute('aria-invalid', String(invalid));
     expect(sendButton()).toHaveProperty('disabled', !sendable);
-    fireEvent.submit(descriptionField().closest('form')!);
+    fireEvent.submit(reportForm());
     await act(() => Promise.resolve());
     expect(http.requests).toHaveLength(sendable ? 1 : 0);
   });
@@ -204,7 +209,7 @@ describe('sending', () => {
     fireEvent.change(idField(), { target: { value: '  gamer-01  ' } });
     describe_('  Spikes every minute ');
 
-    const form = descriptionField().closest('form')!;
+    const form = reportForm();
     fireEvent.click(sendButton());
     fireEvent.submit(form);
     fireEvent.click(sendButton());
