@@ -1,5 +1,5 @@
-// The loopback stand-ins of the program's services (testing/): the product's web service on the
-// port the program is built for, and relay nodes on port 10007.
+// The loopback stand-ins of the program's services (testing/): the product's web service and the
+// report service on the ports the program is built for, and relay nodes on port 10007.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -10,8 +10,22 @@ import { COMMAND_MS, within } from "./limits.js";
 
 const testing = fileURLToPath(new URL("../../testing/", import.meta.url));
 const python = "/usr/bin/python3";
-// The default build points the program at this address.
+// The default build points the program at these addresses.
 export const API_PORT = 47801;
+export const REPORT_PORT = 47803;
+
+// Talks to a fake's /__control/ interface: a GET without a body, a POST of JSON with one.
+function controlInterface(port) {
+  return async (path, body) => {
+    const answer = await fetch(`http://127.0.0.1:${port}/__control/${path}`, {
+      method: body === undefined ? "GET" : "POST",
+      headers: { "Content-Type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(COMMAND_MS),
+    });
+    return answer.json();
+  };
+}
 
 function startFake(script, args) {
   const child = spawn(python, [join(testing, script), "--exit-with-parent", ...args], {
@@ -41,16 +55,7 @@ export async function startWebService(files = {}) {
     writeFileSync(join(data, name), text);
   }
   const fake = await startFake("fake_service.py", ["--port", String(API_PORT), "--data", data]);
-  const origin = `http://127.0.0.1:${API_PORT}`;
-  const control = async (path, body) => {
-    const answer = await fetch(`${origin}/__control/${path}`, {
-      method: body === undefined ? "GET" : "POST",
-      headers: { "Content-Type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(COMMAND_MS),
-    });
-    return answer.json();
-  };
+  const control = controlInterface(API_PORT);
   return {
     fault: (fault) => control("fault", fault),
     requests: () => control("requests"),
@@ -59,6 +64,17 @@ export async function startWebService(files = {}) {
       await fake.stop();
       rmSync(data, { recursive: true, force: true });
     },
+  };
+}
+
+// The report service: valid receipts unless `reply` switches the next answers.
+export async function startReportService() {
+  const fake = await startFake("fake_report_service.py", ["--port", String(REPORT_PORT)]);
+  const control = controlInterface(REPORT_PORT);
+  return {
+    reply: (reply) => control("reply", reply),
+    requests: () => control("requests"),
+    stop: () => fake.stop(),
   };
 }
 
