@@ -59,9 +59,20 @@ async function openFromDrawer(driver) {
     until.elementLocated(By.xpath("//nav[@aria-label='Main navigation']//a[normalize-space()='Report a problem']")),
     COMMAND_MS,
   );
-  await driver.wait(until.elementIsVisible(entry), COMMAND_MS);
+  // The drawer slides in: click once its paper has arrived (the slide leaves no transform).
+  await driver.wait(
+    () =>
+      driver.executeScript(
+        `const paper = arguments[0].closest(".MuiDrawer-paper");
+         return paper !== null && getComputedStyle(paper).transform === "none"
+           && arguments[0].getBoundingClientRect().left >= 0;`,
+        entry,
+      ),
+    COMMAND_MS,
+  );
   await entry.click();
-  await driver.wait(until.elementLocated(By.xpath("//summary[.='Preview diagnostic information']")), PAGE_READY_MS);
+  await driver.wait(async () => (await driver.getCurrentUrl()).endsWith("/report-problem"), COMMAND_MS);
+  await driver.wait(until.elementLocated(By.css("form details > summary")), PAGE_READY_MS);
 }
 
 const sendButton = (driver) => driver.findElement(By.css("form button[type='submit']"));
