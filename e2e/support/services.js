@@ -14,19 +14,6 @@ const python = "/usr/bin/python3";
 export const API_PORT = 47801;
 export const REPORT_PORT = 47803;
 
-// Talks to a fake's /__control/ interface: a GET without a body, a POST of JSON with one.
-function controlInterface(port) {
-  return async (path, body) => {
-    const answer = await fetch(`http://127.0.0.1:${port}/__control/${path}`, {
-      method: body === undefined ? "GET" : "POST",
-      headers: { "Content-Type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(COMMAND_MS),
-    });
-    return answer.json();
-  };
-}
-
 function startFake(script, args) {
   const child = spawn(python, [join(testing, script), "--exit-with-parent", ...args], {
     stdio: ["ignore", "pipe", "inherit"],
@@ -48,6 +35,19 @@ function startFake(script, args) {
   }));
 }
 
+// A fake's control interface: GET without a body, POST of JSON with one.
+function controlOf(origin) {
+  return async (path, body) => {
+    const answer = await fetch(`${origin}/__control/${path}`, {
+      method: body === undefined ? "GET" : "POST",
+      headers: { "Content-Type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(COMMAND_MS),
+    });
+    return answer.json();
+  };
+}
+
 // The product's web service, serving `files` ({name: text}) under /static/.
 export async function startWebService(files = {}) {
   const data = mkdtempSync(join(tmpdir(), "tarnwell-e2e-data-"));
@@ -55,7 +55,7 @@ export async function startWebService(files = {}) {
     writeFileSync(join(data, name), text);
   }
   const fake = await startFake("fake_service.py", ["--port", String(API_PORT), "--data", data]);
-  const control = controlInterface(API_PORT);
+  const control = controlOf(`http://127.0.0.1:${API_PORT}`);
   return {
     fault: (fault) => control("fault", fault),
     requests: () => control("requests"),
@@ -70,7 +70,7 @@ export async function startWebService(files = {}) {
 // The report service: valid receipts unless `reply` switches the next answers.
 export async function startReportService() {
   const fake = await startFake("fake_report_service.py", ["--port", String(REPORT_PORT)]);
-  const control = controlInterface(REPORT_PORT);
+  const control = controlOf(`http://127.0.0.1:${REPORT_PORT}`);
   return {
     reply: (reply) => control("reply", reply),
     requests: () => control("requests"),
