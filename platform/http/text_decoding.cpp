@@ -88,7 +88,12 @@ std::string replace_long_forms(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
         const auto lead = static_cast<std::uint8_t>(text[at]);
-        const std::size_t longest = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : lead < 0xFC ? 5 : 6;
+        const std::size_t longest = lead < 0xC0   ? 1
+                                    : lead < 0xE0 ? 2
+                                    : lead < 0xF0 ? 3
+                                    : lead < 0xF8 ? 4
+                                    : lead < 0xFC ? 5
+                                                  : 6;
         std::size_t length = 1;
         while (length < longest && at + length < text.size() &&
                (static_cast<std::uint8_t>(text[at + length]) & 0xC0) == 0x80) {

@@ -9,8 +9,8 @@ namespace tarnwell::shell {
 namespace {
 
 constexpr std::array<std::string_view, 9> framing_headers = {
-    "Host", "Content-Length", "Transfer-Encoding", "Connection", "Keep-Alive",
-    "Upgrade", "TE", "Trailer", "Expect"};
+    "Host",    "Content-Length", "Transfer-Encoding", "Connection", "Keep-Alive", "Upgrade", "TE",
+    "Trailer", "Expect"};
 constexpr std::string_view proxy_prefix = "Proxy-";
 
 }  // namespace

@@ -13,8 +13,9 @@ std::expected<nlohmann::json, FileReadError> read_store_file(const std::filesyst
     }
     auto value = json::read_any(*text);
     if (!value) {
-        return std::unexpected(FileReadError{.kind = FileReadError::Kind::failed,
-                                             .message = file.string() + ": " + value.error().message});
+        return std::unexpected(
+            FileReadError{.kind = FileReadError::Kind::failed,
+                          .message = file.string() + ": " + value.error().message});
     }
     if (!value->is_object()) {
         return std::unexpected(FileReadError{.kind = FileReadError::Kind::failed,

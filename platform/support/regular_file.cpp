@@ -45,8 +45,8 @@ std::expected<std::string, FileReadError> read_regular_file(const std::filesyste
         return os_failure(errno);
     }
     if (!S_ISREG(status.st_mode)) {
-        return std::unexpected(
-            FileReadError{.kind = FileReadError::Kind::not_regular, .message = not_regular_file_text});
+        return std::unexpected(FileReadError{.kind = FileReadError::Kind::not_regular,
+                                             .message = not_regular_file_text});
     }
     std::string content;
     char buffer[8192];

@@ -131,8 +131,9 @@ TEST(JsonReader, SyntaxErrorsNameTheirPlace) {
 
 TEST(JsonReader, ErrorTextsAreValidUtf8) {
     // What the parser quotes as last read may stop inside a character or be no UTF-8 at all.
-    for (const char* text : {"{\"id\":1\xC3\xA9}", "{\"id\":\xE6\x97\xA5}", "[\"a\",1,\xF0\x9F\x98\x80",
-                             "{\"name\":\"\xFF\"}", "[\"a\xC3\", 1, 2]", "\xC3"}) {
+    for (const char* text :
+         {"{\"id\":1\xC3\xA9}", "{\"id\":\xE6\x97\xA5}", "[\"a\",1,\xF0\x9F\x98\x80",
+          "{\"name\":\"\xFF\"}", "[\"a\xC3\", 1, 2]", "\xC3"}) {
         const auto probe = read<Probe>(text);
         ASSERT_FALSE(probe) << text;
         EXPECT_TRUE(is_valid_utf8(probe.error().message)) << probe.error().message;

@@ -83,12 +83,11 @@ TEST(DecodeBodyText, MarkDecidesThenCharsetThenUtf8) {
         {"UCS-4 surrogate", std::string("\0\0\xD8\0\0\0\0b", 8), "x/y; charset=UCS-4BE",
          fffd + "b"},
         // After an invalid unit decoding resumes at the next unit of the encoding.
-        {"UTF-32LE surrogate", std::string("a\0\0\0\0\xD8\0\0b\0\0\0", 12),
-         "x/y; charset=utf-32le", "a" + fffd + "b"},
+        {"UTF-32LE surrogate", std::string("a\0\0\0\0\xD8\0\0b\0\0\0", 12), "x/y; charset=utf-32le",
+         "a" + fffd + "b"},
         {"UTF-32BE label", std::string("\0\0\0a\0\0\xDC\0\0\0\0b", 12), "x/y; charset=utf-32be",
          "a" + fffd + "b"},
-        {"utf16be label", std::string("\0a\xDC\0\0b", 6), "x/y; charset=utf16be",
-         "a" + fffd + "b"},
+        {"utf16be label", std::string("\0a\xDC\0\0b", 6), "x/y; charset=utf16be", "a" + fffd + "b"},
         {"UCS-2 surrogate", std::string("a\0\0\xD8b\0", 6), "x/y; charset=ucs-2le",
          "a" + fffd + "b"},
     };

@@ -79,8 +79,8 @@ TEST(HttpScope, MatchesOriginAndPathOnTheParsedUrl) {
 }
 
 TEST(ParseUrl, OnlyTextWithSchemeAndAuthorityIsAUrl) {
-    for (const char* text : {"file:a/b", "file:/a/b", "https:host/x", "1http://host/", "ht tp://host/",
-                             "://host/", "https:\\\\host/x"}) {
+    for (const char* text : {"file:a/b", "file:/a/b", "https:host/x", "1http://host/",
+                             "ht tp://host/", "://host/", "https:\\\\host/x"}) {
         EXPECT_FALSE(parse_url(text)) << text;
     }
     const auto file = parse_url("file:///a/b");

@@ -1,7 +1,6 @@
 #include "shell/store.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,10 +104,12 @@ TEST_F(StoreFiles, OpensEmptyOverWhatIsNoRegularFileWithoutBlocking) {
         const std::string said = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(store);
         EXPECT_TRUE((*store)->entries().empty());
-        EXPECT_EQ(said, "store " + settings().string() + " is not a regular file: it opens empty\n");
+        EXPECT_EQ(said,
+                  "store " + settings().string() + " is not a regular file: it opens empty\n");
         const auto reloaded = (*store)->reload();
         ASSERT_FALSE(reloaded);
-        EXPECT_EQ(reloaded.error(), "could not read " + settings().string() + ": not a regular file");
+        EXPECT_EQ(reloaded.error(),
+                  "could not read " + settings().string() + ": not a regular file");
     }
     // Writing over a folder fails with a text instead of replacing it.
     ASSERT_TRUE(std::filesystem::remove(settings()));
@@ -155,8 +156,8 @@ TEST_F(StoreFiles, KeepsStoreNamesInsideTheFolder) {
     auto stores = collection();
     using namespace std::string_literals;
     for (const std::string& name :
-         {"../settings.json"s, "a/../../settings.json"s, "/etc/passwd"s, ""s, "."s, "sub/"s,
-          ".."s, "sub\0settings.json"s, "settings.json\0"s, "a\nb.json"s, "tab\t.json"s,
+         {"../settings.json"s, "a/../../settings.json"s, "/etc/passwd"s, ""s, "."s, "sub/"s, ".."s,
+          "sub\0settings.json"s, "settings.json\0"s, "a\nb.json"s, "tab\t.json"s,
           "del\x7f.json"s}) {
         const auto store = stores.open(name);
         ASSERT_FALSE(store) << name;
