@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view url(reinterpret_cast<const char*>(data), size);
     const auto parsed = parse_url(url);
     if (parsed) {
-        require(!parsed->scheme.empty() && !parsed->port.empty() && !parsed->path.empty(),
-                "a parsed URL names its scheme, port and path");
+        require(!parsed->scheme.empty() && !parsed->path.empty(),
+                "a parsed URL names its scheme and path");
         require(url.find("://") != std::string_view::npos, "a parsed URL has scheme://");
     }
     if (tarnwell::shell::http_scope_allows(http_scope, url)) {

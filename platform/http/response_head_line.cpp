@@ -1,5 +1,6 @@
 #include "http/response_head_line.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -43,21 +44,25 @@ HeadLine add_head_line(ResponseHead& head, std::string_view line) {
         }
         return HeadLine::status;
     }
-    if (trim(line).empty()) {
+    // A bare CR inside a line counts as a blank (RFC 9112, 2.2), so no name or value holds one.
+    std::string text(trim(line));
+    std::ranges::replace(text, '\r', ' ');
+    if (text.empty()) {
         return HeadLine::end;
     }
     if ((line.front() == ' ' || line.front() == '\t') && !head.headers.empty()) {
         auto& value = head.headers.back().value;
         value += value.empty() ? "" : " ";
-        value += trim(line);
+        value += text;
         return HeadLine::field;
     }
-    const auto colon = line.find(':');
+    const std::string_view field(text);
+    const auto colon = field.find(':');
     if (colon == std::string_view::npos) {
         return HeadLine::ignored;
     }
-    head.headers.push_back({.name = std::string(trim(line.substr(0, colon))),
-                            .value = std::string(trim(line.substr(colon + 1)))});
+    head.headers.push_back({.name = std::string(trim(field.substr(0, colon))),
+                            .value = std::string(trim(field.substr(colon + 1)))});
     return HeadLine::field;
 }
 

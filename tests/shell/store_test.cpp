@@ -186,6 +186,7 @@ TEST_F(StoreFiles, SurvivesKillsDuringSavesWithNothingLeftAfterTheNextStart) {
     write_bytes(settings(), R"({"concurrent_pings": 0})");
     constexpr int kills = 50;
     int saves_seen = 0;
+    int left_behind = 0;  // temporaries found before a start swept them
     for (int kill = 0; kill < kills; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -203,6 +204,7 @@ TEST_F(StoreFiles, SurvivesKillsDuringSavesWithNothingLeftAfterTheNextStart) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
 
+        left_behind += static_cast<int>(folder_entries().size()) - 1;
         ::testing::internal::CaptureStderr();
         auto stores = collection();  // the next start
         const auto entries = stores.open("settings.json").value()->entries();
@@ -214,6 +216,7 @@ TEST_F(StoreFiles, SurvivesKillsDuringSavesWithNothingLeftAfterTheNextStart) {
         EXPECT_EQ(folder_entries(), std::vector<std::string>{"settings.json"}) << "kill " << kill;
     }
     EXPECT_GT(saves_seen, 0) << "no child got as far as a save";
+    RecordProperty("temporaries_left_by_kills", left_behind);
 }
 
 TEST_F(StoreFiles, StaysWholeUnderConcurrentUse) {
