@@ -88,8 +88,11 @@ TEST(DecodeBodyText, MarkDecidesThenCharsetThenUtf8) {
         {"UTF-32BE label", std::string("\0\0\0a\0\0\xDC\0\0\0\0b", 12), "x/y; charset=utf-32be",
          "a" + fffd + "b"},
         {"utf16be label", std::string("\0a\xDC\0\0b", 6), "x/y; charset=utf16be", "a" + fffd + "b"},
-        {"UCS-2 surrogate", std::string("a\0\0\xD8b\0", 6), "x/y; charset=ucs-2le",
-         "a" + fffd + "b"},
+        {"UCS-2 surrogate",
+         std::string("a\0\0\xD8"
+                     "b\0",
+                     6),
+         "x/y; charset=ucs-2le", "a" + fffd + "b"},
     };
     for (const auto& c : cases) {
         const std::string text = decode_body_text(c.body, c.content_type);
