@@ -43,7 +43,7 @@ const resultTerms: readonly Term[] = [
 export function HelpPage() {
   const { t } = useTranslation();
   return (
-    <Fade in appear timeout={200}>
+    <Fade in timeout={200}>
       <Container maxWidth="md" sx={{ py: 1 }}>
         <PageHeader
           eyebrow={t('Help')}

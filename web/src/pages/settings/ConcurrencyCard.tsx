@@ -36,7 +36,8 @@ export function ConcurrencyCard() {
             title={t('Concurrent Ping Tests')}
             description={t('Maximum number of concurrent ping tests')}
           />
-          <Chip size="small" label={t(band.label)} color={band.colour} />
+          {/* Under narrow screens the chip lines up with the text, past the icon and its gap. */}
+          <Chip size="small" label={t(band.label)} color={band.colour} sx={{ ml: { xs: '36px', sm: 0 } }} />
         </Box>
         <Divider sx={{ my: 2 }} />
         <Box sx={{ display: 'flex', alignItems: 'baseline', gap: 1 }}>

@@ -8,7 +8,7 @@ import { LanguageCard } from './LanguageCard';
 export function SettingsPage() {
   const { t } = useTranslation();
   return (
-    <Fade in appear timeout={200}>
+    <Fade in timeout={200}>
       <Container maxWidth="md" sx={{ py: 1 }}>
         <PageHeader
           eyebrow={t('Preferences')}
