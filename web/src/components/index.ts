@@ -3,3 +3,4 @@ export { SearchField, type SearchFieldProps } from './SearchField';
 export { BrandLink, type BrandLinkProps } from './BrandLink';
 export { ThemeToggle } from './ThemeToggle';
 export { TranslatedMarkup, type TranslatedMarkupProps } from './TranslatedMarkup';
+export { StaticPageContainer } from './StaticPageContainer';

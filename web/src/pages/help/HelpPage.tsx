@@ -3,9 +3,9 @@ import DarkModeOutlined from '@mui/icons-material/DarkModeOutlined';
 import PlayArrow from '@mui/icons-material/PlayArrow';
 import Search from '@mui/icons-material/Search';
 import SettingsIcon from '@mui/icons-material/Settings';
-import { Container, Fade, Stack, Typography } from '@mui/material';
+import { Stack, Typography } from '@mui/material';
 import { useTranslation } from 'react-i18next';
-import { PageHeader } from '../../components';
+import { PageHeader, StaticPageContainer } from '../../components';
 import { ClosingBox } from './ClosingBox';
 import { FeatureCards } from './FeatureCards';
 import { HelpSection } from './HelpSection';
@@ -43,38 +43,36 @@ const resultTerms: readonly Term[] = [
 export function HelpPage() {
   const { t } = useTranslation();
   return (
-    <Fade in timeout={200}>
-      <Container maxWidth="md" sx={{ py: 1 }}>
-        <PageHeader
-          eyebrow={t('Help')}
-          title={t('Tarn Well User Guide')}
-          description={t('A program to measure network latency to game servers')}
-        />
-        <Stack spacing={3}>
-          <HelpSection icon={<PlayArrow />} title={t('Quick Start')} highlighted>
-            <Typography variant="body2">
-              {t(
-                'Select the game you want to test from the home screen. When you click on a game, various server locations for that game will be displayed. Select the desired server to automatically start ping measurement.',
-              )}
-            </Typography>
-          </HelpSection>
-          <FeatureCards />
-          <HelpSection icon={<Search />} title={t('Search Feature')}>
-            <Typography variant="body2" color="text.secondary">
-              {t(
-                'Use the search bar at the top of the home screen to quickly find the game you want. Related games are automatically filtered even if you enter only part of the game name.',
-              )}
-            </Typography>
-          </HelpSection>
-          <HelpSection icon={<SettingsIcon />} title={t('Settings')}>
-            <TermList terms={settingTerms} />
-          </HelpSection>
-          <HelpSection icon={<BarChart />} title={t('Understanding Ping Results')}>
-            <TermList terms={resultTerms} />
-          </HelpSection>
-          <ClosingBox />
-        </Stack>
-      </Container>
-    </Fade>
+    <StaticPageContainer>
+      <PageHeader
+        eyebrow={t('Help')}
+        title={t('Tarn Well User Guide')}
+        description={t('A program to measure network latency to game servers')}
+      />
+      <Stack spacing={3}>
+        <HelpSection icon={<PlayArrow />} title={t('Quick Start')} highlighted>
+          <Typography variant="body2">
+            {t(
+              'Select the game you want to test from the home screen. When you click on a game, various server locations for that game will be displayed. Select the desired server to automatically start ping measurement.',
+            )}
+          </Typography>
+        </HelpSection>
+        <FeatureCards />
+        <HelpSection icon={<Search />} title={t('Search Feature')}>
+          <Typography variant="body2" color="text.secondary">
+            {t(
+              'Use the search bar at the top of the home screen to quickly find the game you want. Related games are automatically filtered even if you enter only part of the game name.',
+            )}
+          </Typography>
+        </HelpSection>
+        <HelpSection icon={<SettingsIcon />} title={t('Settings')}>
+          <TermList terms={settingTerms} />
+        </HelpSection>
+        <HelpSection icon={<BarChart />} title={t('Understanding Ping Results')}>
+          <TermList terms={resultTerms} />
+        </HelpSection>
+        <ClosingBox />
+      </Stack>
+    </StaticPageContainer>
   );
 }

@@ -117,12 +117,15 @@ describe('committing a value', () => {
     expect(await screen.findByText('Changes will be applied after restart.')).toBeInTheDocument();
   });
 
-  it('sends the value even when the thumb is released where it started', async () => {
+  it.each([
+    { press: 'on the thumb, released where it started', at: 7 },
+    { press: 'on the rail', at: 30 },
+  ])('sends the value of a press $press', async ({ at }) => {
     await renderWithStored(7);
-    const root = layOutSlider();
-    fireEvent.pointerDown(root, pointerAt(7));
-    fireEvent.pointerUp(document, pointerAt(7, 0));
-    expect(sentPings()).toEqual([7]);
+    fireEvent.pointerDown(layOutSlider(), pointerAt(at));
+    fireEvent.pointerUp(document, pointerAt(at, 0));
+    expect(sentPings()).toEqual([at]);
+    expect(shownValue()).toBe(String(at));
     expect(await screen.findByText('Changes will be applied after restart.')).toBeInTheDocument();
   });
 
@@ -133,15 +136,6 @@ describe('committing a value', () => {
     fireEvent.keyDown(slider(), { key: 'ArrowLeft' });
     expect(sentPings()).toEqual([50, 50, 49]);
     expect(shownValue()).toBe('49');
-  });
-
-  it('sends a click on the rail', async () => {
-    await renderWithStored(7);
-    const root = layOutSlider();
-    fireEvent.pointerDown(root, pointerAt(30));
-    fireEvent.pointerUp(document, pointerAt(30, 0));
-    expect(sentPings()).toEqual([30]);
-    expect(shownValue()).toBe('30');
   });
 });
 
