@@ -87,7 +87,7 @@ test("choosing Japanese switches the page and reloads the catalogue", { timeout:
   const { driver } = session;
   await driver.findElement(By.css("main [role=combobox]")).click();
   await driver.findElement(By.css("li[role=option][data-value='ja_JP']")).click();
-  await waitForState(driver, { heading: "設定", toast: "言語を変更しました" }, "the page did not switch to Japanese");
+  await waitForState(driver, { heading: "設定", value: "18", band: "推奨" }, "the page did not switch to Japanese");
   assert.equal(await driver.executeScript("return document.documentElement.lang"), "ja-JP");
   await driver.wait(
     async () => (await service.requests()).some((request) => request.path === "/static/items_ja.json"),
