@@ -1,22 +1,14 @@
 // The problem report in the real program: opened from the navigation drawer, sent through the
 // shell's HTTP plug-in to the loopback report service, with the native diagnostics in it.
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
-import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { fileURLToPath } from "node:url";
 import { By, until } from "selenium-webdriver";
 
 import { startSession } from "../support/driver.js";
 import { COMMAND_MS, PAGE_READY_MS, TEST_MS } from "../support/limits.js";
 import { pause, waitForPage } from "../support/page.js";
-import { startFleet, startReportService, startWebService } from "../support/services.js";
+import { demoFiles, startFleet, startReportService, startWebService } from "../support/services.js";
 
-// The demo data of `make run`: its relay node list names 127.0.10.1-6.
-const demoData = fileURLToPath(new URL("../../testing/demo_data/", import.meta.url));
-const demoFiles = Object.fromEntries(
-  readdirSync(demoData).map((name) => [name, readFileSync(join(demoData, name), "utf8")]),
-);
 const reportId = "20261216120000-00112233445566778899aabbccddeeff";
 
 let service;
@@ -24,8 +16,9 @@ let reports;
 let fleet;
 let session;
 before(async () => {
+  // The demo relay node list names 127.0.10.1-6.
   fleet = await startFleet(["udp:127.0.10.1", "udp:127.0.10.2", "tcp:127.0.10.5"]);
-  service = await startWebService(demoFiles);
+  service = await startWebService(demoFiles());
   reports = await startReportService();
   session = await startSession();
   await waitForPage(session.driver);
