@@ -1,16 +1,19 @@
 import type { ReactNode } from 'react';
 import { Route, Routes } from 'react-router';
+import { DestinationsPage } from '../pages/destinations/DestinationsPage';
+import { GameLibraryPage } from '../pages/library/GameLibraryPage';
+import { GameServersPage } from '../pages/servers/GameServersPage';
 
 /**
  * The routes of the page, in their declaration order; there is no catch-all route. A route whose
  * page is not there yet shows an empty main area.
  */
 const routeTable: readonly { readonly path: string; readonly page: ReactNode }[] = [
-  { path: '/', page: null },
-  { path: '/destination/:iid', page: null },
+  { path: '/', page: <GameLibraryPage /> },
+  { path: '/destination/:iid', page: <GameServersPage /> },
   { path: '/destination/:iid/ping/:rid', page: null },
   { path: '/help', page: null },
-  { path: '/tarn-well/manual', page: null },
+  { path: '/tarn-well/manual', page: <DestinationsPage /> },
   { path: '/settings', page: null },
   { path: '/report-problem', page: null },
 ];
