@@ -1,5 +1,5 @@
 import { act, render, screen } from '@testing-library/react';
-import type { ReactElement } from 'react';
+import { createRef, useEffect, type ReactElement, type RefObject } from 'react';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { ItemsProvider, useItems, type ItemsContextValue, type Item } from '../data';
 
@@ -16,19 +16,23 @@ export interface CatalogueControl {
 
 function LocationProbe() {
   const location = useLocation();
-  return <div data-testid="location">{JSON.stringify({ path: location.pathname, state: location.state })}</div>;
+  return <div data-testid="location">{JSON.stringify({ path: location.pathname, state: location.state as unknown })}</div>;
+}
+
+function ContextGrip({ contextRef }: { readonly contextRef: RefObject<ItemsContextValue | null> }) {
+  const value = useItems();
+  useEffect(() => {
+    contextRef.current = value;
+  });
+  return null;
 }
 
 /** Renders one page under its route pattern at `entry`, with the items context controlled by the test. */
 export function renderPage(page: ReactElement, pattern: string, entry: string) {
-  let context: ItemsContextValue | undefined;
-  function ContextGrip() {
-    context = useItems();
-    return null;
-  }
+  const contextRef = createRef<ItemsContextValue>();
   const drive = (change: (value: ItemsContextValue) => void) => {
     act(() => {
-      if (context) change(context);
+      if (contextRef.current) change(contextRef.current);
     });
   };
   const catalogue: CatalogueControl = {
@@ -61,7 +65,7 @@ export function renderPage(page: ReactElement, pattern: string, entry: string) {
   const rendered = render(
     <MemoryRouter initialEntries={[entry]}>
       <ItemsProvider>
-        <ContextGrip />
+        <ContextGrip contextRef={contextRef} />
         <Routes>
           <Route path={pattern} element={page} />
           <Route path="*" element={null} />

@@ -61,7 +61,7 @@ describe('the destination search', () => {
 
     await user.clear(search());
     await user.type(search(), 'tok');
-    await user.click(chip()?.querySelector('.MuiChip-deleteIcon') as Element);
+    await user.click(screen.getByTestId('CancelIcon'));
     expect(search()).toHaveValue('');
     expect(localStorage.getItem('searchTermManual')).toBe('');
     expect(await shownLocations()).toHaveLength(3);

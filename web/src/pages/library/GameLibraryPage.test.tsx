@@ -150,8 +150,9 @@ describe('the catalogue states', () => {
     await user.type(search(), 'zzz');
     expect(screen.getByText('No games found')).toBeInTheDocument();
     // The field's own clear button and the empty view's button carry the same name.
-    const [, clearSearch] = screen.getAllByRole('button', { name: 'Clear search' });
-    await user.click(clearSearch as HTMLElement);
+    const clearButtons = screen.getAllByRole('button', { name: 'Clear search' });
+    expect(clearButtons).toHaveLength(2);
+    await user.click(clearButtons[1] ?? document.body);
     expect(search()).toHaveValue('');
     expect(tileNames()).toEqual(['Game 1', 'Game 2']);
   });
@@ -199,10 +200,10 @@ describe('the relay measurement progress', () => {
     renderLibrary();
     await subscribed();
     emit('ping-progress', payload);
-    const status = panel();
+    const status = screen.getByRole('status');
     expect(status).toHaveTextContent(line);
     expect(status).toHaveTextContent(i18n.t('Round {{current}}/{{total}}', { current: payload.round, total: 3 }));
-    const bars = within(status as HTMLElement).getByRole('progressbar', { name: i18n.t('Measuring latency to orvanta nodes') });
+    const bars = within(status).getByRole('progressbar', { name: i18n.t('Measuring latency to orvanta nodes') });
     expect(bars).toHaveAttribute('aria-valuenow', bar);
   });
 

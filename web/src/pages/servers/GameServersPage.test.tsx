@@ -37,7 +37,7 @@ function renderServers(iid: string) {
 /** Each shown group: its heading, its count chip and its rows with their links. */
 function groups() {
   return screen.queryAllByRole('heading', { level: 2 }).map((heading) => {
-    const section = heading.closest('section') as HTMLElement;
+    const section = heading.closest('section') ?? document.body;
     return {
       title: heading.textContent,
       count: section.querySelector('.MuiChip-label')?.textContent,
