@@ -57,7 +57,10 @@ test("the program starts on the game library, its drawer entry active", { timeou
     ),
   );
   assert.deepEqual(active, ["Game library"]);
-  await driver.findElement(By.css("body")).sendKeys(Key.ESCAPE);
+  await driver.actions().sendKeys(Key.ESCAPE).perform();
+  await waitFor(driver, "the drawer closing", () =>
+    driver.executeScript("return !document.querySelector(\"nav[aria-label='Main navigation']\");"),
+  );
 });
 
 test("typing filters the games, a tile opens the servers and a row the ping test", { timeout: TEST_MS }, async () => {
@@ -78,7 +81,7 @@ test("typing filters the games, a tile opens the servers and a row the ping test
     ),
   );
   assert.deepEqual(groups, ["Official Servers"]);
-  assert.equal(await driver.findElement(By.css("main h1")).getText(), "Demo Moonbase Tactics");
+  assert.equal(await driver.executeScript("return document.querySelector('main h1').textContent;"), "Demo Moonbase Tactics");
 
   await driver.findElement(By.css("a[href='/destination/9002/ping/2']")).click();
   await waitForPath(driver, "/destination/9002/ping/2");

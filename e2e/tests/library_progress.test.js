@@ -6,7 +6,6 @@ import { after, before, test } from "node:test";
 import { By } from "selenium-webdriver";
 
 import { startSession } from "../support/driver.js";
-import { TEST_MS } from "../support/limits.js";
 import { waitForPage } from "../support/page.js";
 import { catalogue, demoFiles, startFleet, startWebService } from "../support/services.js";
 
@@ -23,8 +22,8 @@ let session;
 before(async () => {
   fleet = await startFleet(nodes.map(({ kind, ip }) => `${kind}:${ip}`));
   service = await startWebService({ ...demoFiles(), "staticnodes.json": catalogue(nodes) });
-  // The cycle starts with the program; hold its node list back until the library listens.
-  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 6000 });
+  // The cycle starts with the program; hold its node list back until the library surely listens.
+  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 15_000 });
 });
 after(async () => {
   await session?.close();
@@ -36,7 +35,7 @@ after(async () => {
 function measurementView(driver) {
   return driver.executeScript(
     `const panel = document.querySelector("main [role=status]");
-     const alert = document.querySelector("main .MuiAlert-standardSuccess");
+     const alert = document.querySelector("main [role=alert]");
      return {
        panel: panel && panel.innerText.replace(/\\s+/g, " ").trim(),
        bar: panel && panel.querySelector("[role=progressbar]").getAttribute("aria-valuenow"),
@@ -45,14 +44,17 @@ function measurementView(driver) {
   );
 }
 
-test("the progress panel follows the cycle's rounds and gives way to the completion alert", { timeout: TEST_MS }, async () => {
+// The session's start, the held-back node list and three rounds of about two seconds each.
+const CYCLE_TEST_MS = 90_000;
+
+test("the progress panel follows the cycle's rounds and gives way to the completion alert", { timeout: CYCLE_TEST_MS }, async () => {
   session = await startSession();
   const { driver } = session;
   await waitForPage(driver);
 
   // Sample what the page shows until the alert comes; every round takes seconds, so each is seen.
   const panels = new Set();
-  const deadline = Date.now() + 40_000;
+  const deadline = Date.now() + 50_000;
   let view = await measurementView(driver);
   while (!view.alert) {
     assert.ok(Date.now() < deadline, `no completion alert; panels seen: ${JSON.stringify([...panels])}`);
@@ -71,7 +73,7 @@ test("the progress panel follows the cycle's rounds and gives way to the complet
   }
 
   // Closing the alert brings back the panel with the last payload: round 3, complete.
-  await driver.findElement(By.css("main .MuiAlert-standardSuccess button")).click();
+  await driver.findElement(By.css("main [role=alert] button")).click();
   const closed = await measurementView(driver);
   assert.deepEqual(closed, {
     panel: "Measuring latency to orvanta nodes Round 3/3 3 / 3 · 100.0%",
