@@ -76,7 +76,7 @@ test("typing filters the games, a tile opens the servers and a row the ping test
   await waitForPath(driver, "/destination/9002");
   const groups = await waitFor(driver, "the server groups", () =>
     driver.executeScript(
-      `const headings = [...document.querySelectorAll("main h2")];
+      `const headings = [...document.querySelectorAll("main section h2")];
        return headings.length > 0 && headings.map((heading) => heading.textContent);`,
     ),
   );
