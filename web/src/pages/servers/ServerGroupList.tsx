@@ -23,7 +23,7 @@ export function ServerGroupList({ group, routeIid }: ServerGroupListProps) {
     <Box component="section" sx={{ mb: '28px' }}>
       <Box sx={{ display: 'flex', alignItems: 'center', gap: '10px', mb: '12px', color: 'primary.main' }}>
         <GroupIcon fontSize="small" />
-        <Typography variant="h6" component="h2" color="text.primary">
+        <Typography variant="h6" component="h2" sx={{ color: 'text.primary' }}>
           {t(groupTitles[group.kind])}
         </Typography>
         <Chip size="small" variant="outlined" label={formatNumber(group.destinations.length, i18n.language, 0)} />
