@@ -34,10 +34,10 @@ function startFake(script, args) {
   }));
 }
 
-// The demo catalogues, destination hints and relay node list that `make run` serves too.
+// The demo catalogues and destination hints that `make run` serves too, as {name: text}.
 export function demoFiles() {
-  const folder = join(testing, "demo_data");
-  return Object.fromEntries(readdirSync(folder).map((name) => [name, readFileSync(join(folder, name), "utf8")]));
+  const demoData = join(testing, "demo_data");
+  return Object.fromEntries(readdirSync(demoData).map((name) => [name, readFileSync(join(demoData, name), "utf8")]));
 }
 
 // The product's web service, serving `files` ({name: text}) under /static/.

@@ -1,8 +1,10 @@
 import type { ReactNode } from 'react';
 import { Route, Routes } from 'react-router';
-import { DestinationsPage } from '../pages/destinations/DestinationsPage';
-import { GameLibraryPage } from '../pages/library/GameLibraryPage';
-import { GameServersPage } from '../pages/servers/GameServersPage';
+import { DestinationsPage } from '../pages/destinations';
+import { HelpPage } from '../pages/help';
+import { GameLibraryPage } from '../pages/library';
+import { GameServersPage } from '../pages/servers';
+import { SettingsPage } from '../pages/settings';
 
 /**
  * The routes of the page, in their declaration order; there is no catch-all route. A route whose
@@ -12,9 +14,9 @@ const routeTable: readonly { readonly path: string; readonly page: ReactNode }[]
   { path: '/', page: <GameLibraryPage /> },
   { path: '/destination/:iid', page: <GameServersPage /> },
   { path: '/destination/:iid/ping/:rid', page: null },
-  { path: '/help', page: null },
+  { path: '/help', page: <HelpPage /> },
   { path: '/tarn-well/manual', page: <DestinationsPage /> },
-  { path: '/settings', page: null },
+  { path: '/settings', page: <SettingsPage /> },
   { path: '/report-problem', page: null },
 ];
 

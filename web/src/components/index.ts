@@ -4,3 +4,5 @@ export { BrandLink, type BrandLinkProps } from './BrandLink';
 export { ThemeToggle } from './ThemeToggle';
 export { GameIcon, type GameIconProps } from './GameIcon';
 export { useStoredSearchTerm } from './useStoredSearchTerm';
+export { TranslatedMarkup, type TranslatedMarkupProps } from './TranslatedMarkup';
+export { StaticPageContainer } from './StaticPageContainer';

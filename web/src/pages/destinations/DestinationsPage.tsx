@@ -1,7 +1,7 @@
-import { Alert, Box, Button, Chip, CircularProgress, Container, Fade, Typography } from '@mui/material';
+import { Alert, Box, Button, Chip, CircularProgress, Typography } from '@mui/material';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router';
-import { PageHeader, SearchField, useStoredSearchTerm } from '../../components';
+import { PageHeader, SearchField, StaticPageContainer, useStoredSearchTerm } from '../../components';
 import type { DestinationHint } from '../../data';
 import { HintList } from './HintList';
 import { matchHints } from './hintSearch';
@@ -55,33 +55,31 @@ export function DestinationsPage() {
   };
 
   return (
-    <Fade in timeout={200}>
-      <Container maxWidth={false} sx={{ maxWidth: 900, py: '8px' }}>
-        <PageHeader
-          eyebrow={t('Destinations')}
-          title={t('Destination-based Ping Test')}
-          description={t('Search for destinations you want to connect to and measure ping')}
-        />
-        <Box sx={{ mb: '24px' }}>
-          <SearchField value={term} onChange={setTerm} placeholder={t('Search by destination name or region...')} />
-        </Box>
-        {error ? (
-          <Alert
-            severity="error"
-            sx={{ mb: '24px' }}
-            action={
-              loading ? null : (
-                <Button color="inherit" size="small" onClick={retry}>
-                  {t('Retry')}
-                </Button>
-              )
-            }
-          >
-            {t('Could not load destinations. Check your connection and try again.')}
-          </Alert>
-        ) : null}
-        {results()}
-      </Container>
-    </Fade>
+    <StaticPageContainer>
+      <PageHeader
+        eyebrow={t('Destinations')}
+        title={t('Destination-based Ping Test')}
+        description={t('Search for destinations you want to connect to and measure ping')}
+      />
+      <Box sx={{ mb: '24px' }}>
+        <SearchField value={term} onChange={setTerm} placeholder={t('Search by destination name or region...')} />
+      </Box>
+      {error ? (
+        <Alert
+          severity="error"
+          sx={{ mb: '24px' }}
+          action={
+            loading ? null : (
+              <Button color="inherit" size="small" onClick={retry}>
+                {t('Retry')}
+              </Button>
+            )
+          }
+        >
+          {t('Could not load destinations. Check your connection and try again.')}
+        </Alert>
+      ) : null}
+      {results()}
+    </StaticPageContainer>
   );
 }
