@@ -26,8 +26,8 @@ function hintsOf(document: unknown): readonly DestinationHint[] {
 
 /**
  * Loads the destination hints at mount and at every retry, each load starting with loading on and
- * error off. A failed load, or a document without a
- * hints list, keeps what was shown before. Only the page that started a load takes its outcome.
+ * error off. A failed load, or a document without a hints list, keeps what was shown before. Only
+ * the page that started a load takes its outcome.
  */
 export function useDestinationHints(): DestinationHintsState {
   const [hints, setHints] = useState<readonly DestinationHint[]>([]);
