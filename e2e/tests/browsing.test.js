@@ -46,7 +46,8 @@ test("the program starts on the game library, its drawer entry active", { timeou
   const names = await waitFor(driver, "the demo catalogue", () => tileNames(driver));
   assert.equal(names.length, 24);
   assert.equal(names[0], "Demo Harbour Racers");
-  const status = await driver.findElement(By.css("[aria-live=polite]")).getText();
+  // Read as text: the page fades in, and WebDriver's visible text is empty until it has.
+  const status = await driver.executeScript("return document.querySelector('[aria-live=polite]').textContent;");
   assert.equal(status, "28 games");
 
   await driver.findElement(By.css("button[aria-label='Open menu']")).click();
