@@ -16,7 +16,7 @@ let reports;
 let fleet;
 let session;
 before(async () => {
-  // The demo relay node list names 127.0.10.1-6.
+  // The demo relay node list names 127.0.10.1-30; the others refuse or stay silent.
   fleet = await startFleet(["udp:127.0.10.1", "udp:127.0.10.2", "tcp:127.0.10.5"]);
   service = await startWebService(demoFiles());
   reports = await startReportService();
