@@ -1,5 +1,6 @@
-import { Alert, Box, Button, CircularProgress, Typography } from '@mui/material';
+import { Box, CircularProgress, Typography } from '@mui/material';
 import { useTranslation } from 'react-i18next';
+import { RetryAlert } from '../../components';
 
 export interface DiagnosticsStatusProps {
   readonly failed: boolean;
@@ -12,18 +13,7 @@ export interface DiagnosticsStatusProps {
 export function DiagnosticsStatus({ failed, preview, onRetry }: DiagnosticsStatusProps) {
   const { t } = useTranslation();
   if (failed) {
-    return (
-      <Alert
-        severity="error"
-        action={
-          <Button color="inherit" size="small" onClick={onRetry}>
-            {t('Retry')}
-          </Button>
-        }
-      >
-        {t('Could not collect diagnostics.')}
-      </Alert>
-    );
+    return <RetryAlert onRetry={onRetry}>{t('Could not collect diagnostics.')}</RetryAlert>;
   }
   if (preview !== null) {
     return (
