@@ -22,10 +22,14 @@ struct EchoSocket {
     int family;  // AF_INET or AF_INET6
 };
 
-// Opens and configures (time to live, source address, error reporting) a socket for `family`.
-// The error is the raw socket's when neither kind can be opened.
+// Opens and configures (time to live, source address, error reporting, arrival stamps) a socket
+// for `family`. The error is the raw socket's when neither kind can be opened. Once the system
+// has refused a ping socket for a family, later calls open the raw socket straight away.
 std::expected<EchoSocket, std::error_code> open_echo_socket(const asio::any_io_executor& executor,
                                                             int family,
                                                             const RequestorOptions& options);
+
+// Tries ping sockets again, for a caller that moved into a network with other rules.
+void forget_refused_ping_sockets();
 
 }  // namespace tarnwell::icmp::linux_backend
