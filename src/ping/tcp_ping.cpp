@@ -3,7 +3,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <asio/ip/tcp.hpp>
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include "ping/address_syntax.hpp"
 #include "ping/completion_token.hpp"
 #include "ping/os_error.hpp"
+#include "ping/probe_socket.hpp"
 #include "ping/relay_probe.hpp"
 #include "support/socket_deadline.hpp"
 
@@ -19,27 +19,6 @@ namespace tarnwell {
 namespace {
 
 using std::chrono::steady_clock;
-
-std::error_code last_error() {
-    return {errno, std::system_category()};
-}
-
-// A socket for the target's family, opened non-blocking and close-on-exec in one call.
-std::expected<void, std::error_code> open_probe_socket(asio::ip::tcp::socket& socket,
-                                                       const asio::ip::tcp::endpoint& target) {
-    const int fd = ::socket(target.protocol().family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                            IPPROTO_TCP);
-    if (fd < 0) {
-        return std::unexpected(last_error());
-    }
-    std::error_code error;
-    socket.assign(target.protocol(), fd, error);
-    if (error) {
-        ::close(fd);
-        return std::unexpected(error);
-    }
-    return {};
-}
 
 // Connects the non-blocking socket: the connect is started at once, and the wait for its end is
 // cut off when `limit` passes.
@@ -51,7 +30,7 @@ asio::awaitable<std::expected<void, std::string>> connect(asio::ip::tcp::socket&
         co_return std::expected<void, std::string>{};
     }
     if (errno != EINPROGRESS) {
-        co_return std::unexpected(os_error_text(last_error()));
+        co_return std::unexpected(os_error_text(last_os_error()));
     }
     const SocketDeadline deadline(socket, limit);
     const auto [waited] = co_await socket.async_wait(asio::ip::tcp::socket::wait_write, as_result);
@@ -96,7 +75,7 @@ asio::awaitable<ProbeOutcome> tcp_ping(std::string_view ip, std::uint16_t port) 
     const auto start = steady_clock::now();
     const asio::ip::tcp::endpoint endpoint(target->address, target->port);
     asio::ip::tcp::socket socket(co_await asio::this_coro::executor);
-    if (auto opened = open_probe_socket(socket, endpoint); !opened) {
+    if (auto opened = open_probe_socket(socket, endpoint.protocol()); !opened) {
         co_return std::unexpected(os_error_text(opened.error()));
     }
     if (auto connected = co_await connect(socket, endpoint, start + tcp_connect_limit);

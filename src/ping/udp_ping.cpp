@@ -1,7 +1,6 @@
 #include "ping/udp_ping.hpp"
 
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <asio/ip/udp.hpp>
@@ -12,6 +11,7 @@
 #include "ping/address_syntax.hpp"
 #include "ping/completion_token.hpp"
 #include "ping/os_error.hpp"
+#include "ping/probe_socket.hpp"
 #include "ping/relay_probe.hpp"
 #include "support/receive_timestamps.hpp"
 #include "support/socket_deadline.hpp"
@@ -21,30 +21,19 @@ namespace {
 
 using std::chrono::steady_clock;
 
-std::error_code last_error() {
-    return {errno, std::system_category()};
-}
-
 bool not_ready(int error) {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
 }
 
-// A socket on "0.0.0.0:0" whose arrivals the kernel stamps, opened non-blocking and close-on-exec
-// in one call.
-std::expected<void, std::error_code> open_probe_socket(asio::ip::udp::socket& socket) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return std::unexpected(last_error());
+// A socket on "0.0.0.0:0" whose arrivals the kernel stamps.
+std::expected<void, std::error_code> open_stamping_socket(asio::ip::udp::socket& socket) {
+    if (auto opened = open_probe_socket(socket, asio::ip::udp::v4()); !opened) {
+        return opened;
     }
-    std::error_code error;
-    socket.assign(asio::ip::udp::v4(), fd, error);
-    if (error) {
-        ::close(fd);
-        return std::unexpected(error);
-    }
-    if (auto stamped = stamp_arrivals(fd); !stamped) {
+    if (auto stamped = stamp_arrivals(socket.native_handle()); !stamped) {
         return stamped;
     }
+    std::error_code error;
     socket.bind({asio::ip::address_v4::any(), 0}, error);
     if (error) {
         return std::unexpected(error);
@@ -62,7 +51,7 @@ asio::awaitable<std::expected<SendInstant, std::error_code>> send_ping(
             co_return sent;
         }
         if (!not_ready(errno)) {
-            co_return std::unexpected(last_error());
+            co_return std::unexpected(last_os_error());
         }
         if (const auto [error] =
                 co_await socket.async_wait(asio::ip::udp::socket::wait_write, as_result);
@@ -93,7 +82,7 @@ std::optional<std::expected<std::optional<timespec>, std::error_code>> read_repl
     if (not_ready(errno)) {
         return std::nullopt;
     }
-    return std::unexpected(last_error());
+    return std::unexpected(last_os_error());
 }
 
 // Waits for the reply until `deadline`; the first receive error ends the wait. Gives the reply's
@@ -127,7 +116,7 @@ asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port) 
     }
 
     asio::ip::udp::socket socket(co_await asio::this_coro::executor);
-    if (auto opened = open_probe_socket(socket); !opened) {
+    if (auto opened = open_stamping_socket(socket); !opened) {
         co_return std::unexpected(os_error_text(opened.error()));
     }
     const auto sent = co_await send_ping(socket, {target->address, target->port});
