@@ -101,11 +101,6 @@ std::atomic<bool>& ping_sockets_refused(int family) {
 
 }  // namespace
 
-void forget_refused_ping_sockets() {
-    ping_sockets_refused(AF_INET).store(false);
-    ping_sockets_refused(AF_INET6).store(false);
-}
-
 std::expected<EchoSocket, std::error_code> open_echo_socket(const asio::any_io_executor& executor,
                                                             int family,
                                                             const RequestorOptions& options) {

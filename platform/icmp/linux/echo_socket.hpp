@@ -29,7 +29,4 @@ std::expected<EchoSocket, std::error_code> open_echo_socket(const asio::any_io_e
                                                             int family,
                                                             const RequestorOptions& options);
 
-// Tries ping sockets again, for a caller that moved into a network with other rules.
-void forget_refused_ping_sockets();
-
 }  // namespace tarnwell::icmp::linux_backend
