@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import { Route, Routes } from 'react-router';
+import { PingTestPage } from '../pages/ping-test';
 
 /**
  * The routes of the page, in their declaration order; there is no catch-all route. A route whose
@@ -8,7 +9,7 @@ import { Route, Routes } from 'react-router';
 const routeTable: readonly { readonly path: string; readonly page: ReactNode }[] = [
   { path: '/', page: null },
   { path: '/destination/:iid', page: null },
-  { path: '/destination/:iid/ping/:rid', page: null },
+  { path: '/destination/:iid/ping/:rid', page: <PingTestPage /> },
   { path: '/help', page: null },
   { path: '/tarn-well/manual', page: null },
   { path: '/settings', page: null },

@@ -2,3 +2,4 @@ export { PageHeader, type PageHeaderProps } from './PageHeader';
 export { SearchField, type SearchFieldProps } from './SearchField';
 export { BrandLink, type BrandLinkProps } from './BrandLink';
 export { ThemeToggle } from './ThemeToggle';
+export { StatTile, type StatTileProps } from './StatTile';
