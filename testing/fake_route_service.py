@@ -8,15 +8,11 @@ Prints the port it listens on as the first line of standard output. See README.m
 
 import argparse
 import json
-import select
-import socket
 import sys
 import threading
-import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
-from fake_common import watch_parent
+from fake_common import QuietHandler, Server, wait_for_client_to_leave, watch_parent
 
 CONTROL = "/__control/"
 CALC_PATH = "/sp/calc"
@@ -54,13 +50,8 @@ class State:
         return reply
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
+class Handler(QuietHandler):
     server_version = "fake-route-service"
-    sys_version = ""
-
-    def log_message(self, format, *args):  # keep test output quiet
-        pass
 
     def send(self, status, body, content_type="application/json"):
         self.send_response(status)
@@ -73,15 +64,6 @@ class Handler(BaseHTTPRequestHandler):
 
     def send_json(self, value, status=200):
         self.send(status, json.dumps(value).encode("utf-8"))
-
-    def stay_silent(self):
-        """Never answers: waits until the client gives up (or a long bound passes)."""
-        limit = time.monotonic() + LONGEST_SILENCE_S
-        while time.monotonic() < limit:
-            readable, _, _ = select.select([self.connection], [], [], 0.05)
-            if readable and not self.connection.recv(4096, socket.MSG_PEEK):
-                break
-        self.close_connection = True
 
     def do_GET(self):
         url = urlsplit(self.path)
@@ -103,7 +85,9 @@ class Handler(BaseHTTPRequestHandler):
         if reply is None:
             return self.send_json({"status": 200, "pathes": routes})
         if reply.get("silent"):
-            return self.stay_silent()
+            wait_for_client_to_leave(self.connection, LONGEST_SILENCE_S)
+            self.close_connection = True
+            return None
         if "json" in reply:
             return self.send_json(reply["json"], reply.get("http_status", 200))
         self.send(reply.get("http_status", 200), reply.get("body", "").encode("utf-8"),
@@ -137,14 +121,6 @@ class Handler(BaseHTTPRequestHandler):
             self.send_json({"error": "unknown control command"}, 404)
         else:
             self.send_json(result)
-
-
-class Server(ThreadingHTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-    def handle_error(self, request, client_address):
-        pass  # a client that goes away mid-answer is part of the tests
 
 
 def main():

@@ -12,15 +12,12 @@ import base64
 import hashlib
 import json
 import os
-import select
-import socket
 import ssl
 import sys
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from fake_common import watch_parent
+from fake_common import QuietHandler, Server, wait_for_client_to_leave, watch_parent
 
 CONTROL = "/__control/"
 UPLOAD_PATH = "/api/rtt_update"
@@ -132,13 +129,8 @@ def apply_fault(reply, fault):
     return reply
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
+class Handler(QuietHandler):
     server_version = "fake-service"
-    sys_version = ""
-
-    def log_message(self, format, *args):  # keep test output quiet
-        pass
 
     # --- plumbing -------------------------------------------------------------------------
 
@@ -181,11 +173,8 @@ class Handler(BaseHTTPRequestHandler):
 
     def stay_silent(self, fault):
         """Never answers: waits until the client gives up (or a long bound passes)."""
-        limit = time.monotonic() + min(fault.get("silent_ms", LONGEST_SILENCE_S * 1000) / 1000, LONGEST_SILENCE_S)
-        while time.monotonic() < limit:
-            readable, _, _ = select.select([self.connection], [], [], 0.05)
-            if readable and not self.connection.recv(4096, socket.MSG_PEEK):
-                break
+        wait_for_client_to_leave(self.connection,
+                                 min(fault.get("silent_ms", LONGEST_SILENCE_S * 1000) / 1000, LONGEST_SILENCE_S))
         self.close_connection = True
 
     def json_reply(self, value, status=200):
@@ -259,14 +248,6 @@ class Handler(BaseHTTPRequestHandler):
             self.json_reply(result)
 
     do_GET = do_POST = do_PUT = do_DELETE = do_PATCH = do_HEAD = do_OPTIONS = handle_any
-
-
-class Server(ThreadingHTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-    def handle_error(self, request, client_address):
-        pass  # a client that goes away mid-answer is part of the tests
 
 
 def main():
