@@ -3,3 +3,5 @@ export { SearchField, type SearchFieldProps } from './SearchField';
 export { BrandLink, type BrandLinkProps } from './BrandLink';
 export { ThemeToggle } from './ThemeToggle';
 export { StatTile, type StatTileProps } from './StatTile';
+export { TranslatedMarkup, type TranslatedMarkupProps } from './TranslatedMarkup';
+export { StaticPageContainer } from './StaticPageContainer';
