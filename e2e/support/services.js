@@ -1,5 +1,5 @@
-// The loopback stand-ins of the program's services (testing/): the product's web service on the
-// port the program is built for, and relay nodes on port 10007.
+// The loopback stand-ins of the program's services (testing/): the product's web service and the
+// route-calculation service on the ports the program is built for, and relay nodes on port 10007.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
