@@ -1,7 +1,10 @@
 import type { ReactNode } from 'react';
 import { Route, Routes } from 'react-router';
+import { DestinationsPage } from '../pages/destinations';
 import { HelpPage } from '../pages/help';
+import { GameLibraryPage } from '../pages/library';
 import { PingTestPage } from '../pages/ping-test';
+import { GameServersPage } from '../pages/servers';
 import { SettingsPage } from '../pages/settings';
 
 /**
@@ -9,11 +12,11 @@ import { SettingsPage } from '../pages/settings';
  * page is not there yet shows an empty main area.
  */
 const routeTable: readonly { readonly path: string; readonly page: ReactNode }[] = [
-  { path: '/', page: null },
-  { path: '/destination/:iid', page: null },
+  { path: '/', page: <GameLibraryPage /> },
+  { path: '/destination/:iid', page: <GameServersPage /> },
   { path: '/destination/:iid/ping/:rid', page: <PingTestPage /> },
   { path: '/help', page: <HelpPage /> },
-  { path: '/tarn-well/manual', page: null },
+  { path: '/tarn-well/manual', page: <DestinationsPage /> },
   { path: '/settings', page: <SettingsPage /> },
   { path: '/report-problem', page: null },
 ];
