@@ -20,7 +20,7 @@ LONGEST_SILENCE_S = 120
 
 
 def load_routes(path):
-    """{"<iid>/<rid>": [route, …]} from a JSON file; no file: no routes anywhere."""
+    """{"<iid>/<rid>": [route, …], "*": [route, …]} from a JSON file; no file: no routes anywhere."""
     if not path:
         return {}
     with open(path, encoding="utf-8") as f:
@@ -81,7 +81,7 @@ class Handler(QuietHandler):
                 "headers": [[n, v] for (n, v) in self.headers.items()],
             })
             reply = state.take_reply()
-            routes = state.routes.get(key, [])
+            routes = state.routes.get(key, state.routes.get("*", []))
         if reply is None:
             return self.send_json({"status": 200, "pathes": routes})
         if reply.get("silent"):
