@@ -1,5 +1,6 @@
 """What the loopback fakes share."""
 
+import argparse
 import os
 import select
 import socket
@@ -45,3 +46,21 @@ def wait_for_client_to_leave(connection, limit_s):
         readable, _, _ = select.select([connection], [], [], 0.05)
         if readable and not connection.recv(4096, socket.MSG_PEEK):
             break
+
+
+def service_arguments(description):
+    """The options every loopback service takes; the caller adds its own."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    parser.add_argument("--exit-with-parent", action="store_true",
+                        help="stop when the process that started this one ends")
+    return parser
+
+
+def serve(server):
+    """Answers requests until the process is stopped."""
+    try:
+        server.serve_forever(poll_interval=0.1)
+    except KeyboardInterrupt:
+        pass

@@ -6,13 +6,13 @@ Answers GET /sp/calc?iid=…&rid=… with the routes of a data file (or a reply 
 Prints the port it listens on as the first line of standard output. See README.md in this folder.
 """
 
-import argparse
 import json
 import sys
 import threading
 from urllib.parse import parse_qs, urlsplit
 
-from fake_common import QuietHandler, Server, wait_for_client_to_leave, watch_parent
+from fake_common import (QuietHandler, Server, serve, service_arguments, wait_for_client_to_leave,
+                         watch_parent)
 
 CONTROL = "/__control/"
 CALC_PATH = "/sp/calc"
@@ -124,22 +124,15 @@ class Handler(QuietHandler):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--host", default="127.0.0.1")
-    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    parser = service_arguments(__doc__.splitlines()[0])
     parser.add_argument("--routes", help='JSON file of {"<iid>/<rid>": [route, ...]}')
-    parser.add_argument("--exit-with-parent", action="store_true",
-                        help="stop when the process that started this one ends")
     args = parser.parse_args()
     if args.exit_with_parent:
         watch_parent()
     server = Server((args.host, args.port), Handler)
     server.state = State(args.routes)
     print(server.server_address[1], flush=True)
-    try:
-        server.serve_forever(poll_interval=0.1)
-    except KeyboardInterrupt:
-        pass
+    serve(server)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ listens on as the first line of standard output (with HTTPS, followed by the pla
 the control interface). See README.md in this folder.
 """
 
-import argparse
 import base64
 import hashlib
 import json
@@ -17,7 +16,8 @@ import sys
 import threading
 import time
 
-from fake_common import QuietHandler, Server, wait_for_client_to_leave, watch_parent
+from fake_common import (QuietHandler, Server, serve, service_arguments, wait_for_client_to_leave,
+                         watch_parent)
 
 CONTROL = "/__control/"
 UPLOAD_PATH = "/api/rtt_update"
@@ -251,14 +251,10 @@ class Handler(QuietHandler):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--host", default="127.0.0.1")
-    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    parser = service_arguments(__doc__.splitlines()[0])
     parser.add_argument("--data", help="folder of files served under /static/")
     parser.add_argument("--tls-cert", help="serve HTTPS with this certificate chain (PEM)")
     parser.add_argument("--tls-key", help="the certificate's private key (PEM)")
-    parser.add_argument("--exit-with-parent", action="store_true",
-                        help="stop when the process that started this one ends")
     args = parser.parse_args()
     if args.exit_with_parent:
         watch_parent()
@@ -276,10 +272,7 @@ def main():
         threading.Thread(target=control.serve_forever, args=(0.1,), daemon=True).start()
         ports.append(control.server_address[1])
     print(" ".join(str(p) for p in ports), flush=True)
-    try:
-        server.serve_forever(poll_interval=0.1)
-    except KeyboardInterrupt:
-        pass
+    serve(server)
 
 
 if __name__ == "__main__":
