@@ -6,17 +6,19 @@ Answers POST /report/problem_tarnwell.php with a fresh, valid receipt and record
 it listens on as the first line of standard output. See README.md in this folder.
 """
 
-import argparse
 import json
 import secrets
 import sys
 import threading
 import time
 
-from fake_common import QuietHandler, Server, parse_arguments, serve_until_stopped
+from fake_common import QuietHandler, Server, serve, service_arguments, wait_for_client_to_leave, watch_parent
+
+CONTROL = "/__control/"
 
 REPORT_PATH = "/report/problem_tarnwell.php"
 FORUM_ID = 7
+LONGEST_SILENCE_S = 120
 
 
 class State:
@@ -75,6 +77,29 @@ class Handler(QuietHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def read_body(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length else b""
+
+    def request_record(self, body):
+        return {
+            "method": self.command,
+            "client_port": self.client_address[1],
+            "path": self.path,
+            "headers": [[n, v] for (n, v) in self.headers.items()],
+            "body": body.decode("utf-8", "replace"),
+        }
+
+    def handle_any(self):
+        body = self.read_body()
+        path = self.path.split("?", 1)[0]
+        if path.startswith(CONTROL):
+            self.control(path[len(CONTROL):], json.loads(body) if body else {})
+        else:
+            self.answer(path, body)
+
+    do_GET = do_POST = do_PUT = do_DELETE = do_PATCH = do_HEAD = do_OPTIONS = handle_any
+
     def answer(self, path, body):
         state = self.server.state
         with state.lock:
@@ -84,7 +109,9 @@ class Handler(QuietHandler):
             else:
                 switch, receipt = dict(state.take_reply()), state.next_receipt()
         if switch.get("silent"):
-            self.stay_silent(switch.get("silent_ms"))
+            wait_for_client_to_leave(self.connection, min(switch.get("silent_ms", LONGEST_SILENCE_S * 1000) / 1000,
+                                                          LONGEST_SILENCE_S))
+            self.close_connection = True
             return
         self.send_json(*answer_for(receipt, switch))
 
@@ -100,14 +127,13 @@ class Handler(QuietHandler):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--host", default="127.0.0.1")
-    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
-    args = parse_arguments(parser)
-
+    args = service_arguments(__doc__.splitlines()[0]).parse_args()
+    if args.exit_with_parent:
+        watch_parent()
     server = Server((args.host, args.port), Handler)
     server.state = State()
-    serve_until_stopped(server, [server.server_address[1]])
+    print(server.server_address[1], flush=True)
+    serve(server)
 
 
 if __name__ == "__main__":

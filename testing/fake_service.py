@@ -7,7 +7,6 @@ listens on as the first line of standard output (with HTTPS, followed by the pla
 the control interface). See README.md in this folder.
 """
 
-import argparse
 import base64
 import hashlib
 import json
@@ -17,11 +16,14 @@ import sys
 import threading
 import time
 
-from fake_common import QuietHandler, Server, parse_arguments, serve_until_stopped
+from fake_common import (QuietHandler, Server, serve, service_arguments, wait_for_client_to_leave,
+                         watch_parent)
 
+CONTROL = "/__control/"
 UPLOAD_PATH = "/api/rtt_update"
 STATIC_PREFIX = "/static/"
 DEFAULT_UPLOAD_REPLY = b'{"status":200}'
+LONGEST_SILENCE_S = 120
 
 
 def auto_etag(content):
@@ -132,6 +134,10 @@ class Handler(QuietHandler):
 
     # --- plumbing -------------------------------------------------------------------------
 
+    def read_body(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length else b""
+
     def send_reply(self, reply, fault=None):
         fault = fault or {}
         if fault.get("delay_ms"):
@@ -165,21 +171,38 @@ class Handler(QuietHandler):
             self.wfile.write(reply.body)
         self.wfile.flush()
 
+    def stay_silent(self, fault):
+        """Never answers: waits until the client gives up (or a long bound passes)."""
+        wait_for_client_to_leave(self.connection,
+                                 min(fault.get("silent_ms", LONGEST_SILENCE_S * 1000) / 1000, LONGEST_SILENCE_S))
+        self.close_connection = True
+
     def json_reply(self, value, status=200):
         self.send_reply(Reply(status, [("Content-Type", "application/json")], json.dumps(value).encode()))
 
     # --- requests -------------------------------------------------------------------------
 
-    def answer(self, path, body):
+    def handle_any(self):
+        body = self.read_body()
+        path = self.path.split("?", 1)[0]
+        if path.startswith(CONTROL):
+            self.control(path[len(CONTROL):], body)
+            return
         state = self.server.state
         with state.lock:
-            state.requests.append(self.request_record(body))
+            state.requests.append({
+                "method": self.command,
+                "client_port": self.client_address[1],
+                "path": self.path,
+                "headers": [[n, v] for (n, v) in self.headers.items()],
+                "body": body.decode("utf-8", "replace"),
+            })
             if path == UPLOAD_PATH and self.command == "POST":
                 state.uploads.append(body.decode("utf-8", "replace"))
             fault = dict(state.take_fault(path))
             reply = self.normal_reply(path)
         if fault.get("silent"):
-            self.stay_silent(fault.get("silent_ms"))
+            self.stay_silent(fault)
             return
         self.send_reply(apply_fault(reply, fault), fault)
 
@@ -199,8 +222,9 @@ class Handler(QuietHandler):
             return Reply(200, headers, found.content)
         return Reply(404, [("Content-Type", "text/plain")], b"not found")
 
-    def control(self, command, spec):
+    def control(self, command, body):
         state = self.server.state
+        spec = json.loads(body) if body else {}
         with state.lock:
             if command == "reset" and self.command == "POST":
                 state.reset()
@@ -223,15 +247,17 @@ class Handler(QuietHandler):
         else:
             self.json_reply(result)
 
+    do_GET = do_POST = do_PUT = do_DELETE = do_PATCH = do_HEAD = do_OPTIONS = handle_any
+
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--host", default="127.0.0.1")
-    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    parser = service_arguments(__doc__.splitlines()[0])
     parser.add_argument("--data", help="folder of files served under /static/")
     parser.add_argument("--tls-cert", help="serve HTTPS with this certificate chain (PEM)")
     parser.add_argument("--tls-key", help="the certificate's private key (PEM)")
-    args = parse_arguments(parser)
+    args = parser.parse_args()
+    if args.exit_with_parent:
+        watch_parent()
 
     server = Server((args.host, args.port), Handler)
     server.state = State(args.data)
@@ -245,7 +271,8 @@ def main():
         control.state = server.state
         threading.Thread(target=control.serve_forever, args=(0.1,), daemon=True).start()
         ports.append(control.server_address[1])
-    serve_until_stopped(server, ports)
+    print(" ".join(str(p) for p in ports), flush=True)
+    serve(server)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // The loopback stand-ins of the program's services (testing/): the product's web service and the
-// report service on the ports the program is built for, and relay nodes on port 10007.
+// route-calculation service and the report service on the ports the program is built for, and
+// relay nodes on port 10007.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -12,6 +13,7 @@ const testing = fileURLToPath(new URL("../../testing/", import.meta.url));
 const python = "/usr/bin/python3";
 // The default build points the program at these addresses.
 export const API_PORT = 47801;
+export const ROUTE_PORT = 47802;
 export const REPORT_PORT = 47803;
 
 function startFake(script, args) {
@@ -66,6 +68,24 @@ export async function startWebService(files = {}) {
     fault: (fault) => control("fault", fault),
     requests: () => control("requests"),
     uploads: () => control("uploads"),
+    async stop() {
+      await fake.stop();
+      rmSync(data, { recursive: true, force: true });
+    },
+  };
+}
+
+// The route-calculation service, with `routes` ({"<iid>/<rid>": [route, …]}) to answer with.
+export async function startRouteService(routes = {}) {
+  const data = mkdtempSync(join(tmpdir(), "tarnwell-e2e-routes-"));
+  const file = join(data, "routes.json");
+  writeFileSync(file, JSON.stringify(routes));
+  const fake = await startFake("fake_route_service.py", ["--port", String(ROUTE_PORT), "--routes", file]);
+  const control = controlOf(`http://127.0.0.1:${ROUTE_PORT}`);
+  return {
+    // The next answers: {json} | {body, content_type?}, with http_status?; {silent}; times?.
+    reply: (reply) => control("reply", reply),
+    requests: () => control("requests"),
     async stop() {
       await fake.stop();
       rmSync(data, { recursive: true, force: true });
