@@ -12,7 +12,8 @@ import sys
 import threading
 import time
 
-from fake_common import QuietHandler, Server, serve, service_arguments, wait_for_client_to_leave, watch_parent
+from fake_common import (QuietHandler, Server, serve, service_arguments, take_queued, wait_for_client_to_leave,
+                         watch_parent)
 
 CONTROL = "/__control/"
 
@@ -40,14 +41,7 @@ class State:
 
     def take_reply(self):
         """The switched reply for the next report, or {} for a normal receipt."""
-        if not self.replies:
-            return {}
-        reply = self.replies[0]
-        if "times" in reply:
-            reply["times"] -= 1
-            if reply["times"] <= 0:
-                self.replies.pop(0)
-        return reply
+        return take_queued(self.replies) or {}
 
 
 def answer_for(receipt, switch):
