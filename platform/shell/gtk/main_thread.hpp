@@ -5,7 +5,8 @@
 
 namespace tarnwell::shell::gtk {
 
-// Runs `work` on the thread of the default main context; at once when called there.
+// Runs `work` on the thread that runs the default main context's loop: at once when called from
+// inside that loop, else once the loop comes round to it (never, after the loop has ended).
 void post_to_main_thread(std::function<void()> work);
 
 }  // namespace tarnwell::shell::gtk
