@@ -14,11 +14,13 @@ void NativeEventQueue::push(std::string event, std::string payload_json) {
             return;
         }
     }
-    core_.post_to_main([self = weak_from_this()] {
-        if (auto queue = self.lock()) {
-            queue->drain();
-        }
-    });
+    core_.post_to_main(
+        [self = weak_from_this()] {
+            if (auto queue = self.lock()) {
+                queue->drain();
+            }
+        },
+        batch_interval);
 }
 
 void NativeEventQueue::drain() {

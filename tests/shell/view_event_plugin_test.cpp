@@ -87,7 +87,10 @@ TEST_F(EventPluginTest, NativeEventsReachTheMainThreadInBatchesInOrder) {
     const auto id = listen("ping-progress", 11);
     std::vector<std::function<void()>> posted;
     app.core().set_main_thread_poster(
-        [&posted](std::function<void()> work) { posted.push_back(std::move(work)); });
+        [&posted](std::function<void()> work, std::chrono::milliseconds delay) {
+            EXPECT_GT(delay.count(), 0) << "a batch waits for more";
+            posted.push_back(std::move(work));
+        });
     constexpr int count = 1000;
     std::thread([this] {
         for (int i = 1; i <= count; ++i) {
