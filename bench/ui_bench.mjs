@@ -75,7 +75,7 @@ function switchesByThread(pid) {
     try {
       const status = readFileSync(`/proc/${pid}/task/${tid}/status`, "utf8");
       const field = (name) => Number(status.match(new RegExp(`^${name}:\\s+(\\d+)`, "m"))[1]);
-      const name = status.match(/^Name:\s+(.*)$/m)[1];
+      const name = Number(tid) === pid ? "main" : status.match(/^Name:\s+(.*)$/m)[1];
       counts.set(tid, { name, switches: field("voluntary_ctxt_switches") + field("nonvoluntary_ctxt_switches") });
     } catch {
       // the thread ended
@@ -193,11 +193,14 @@ async function reportsDuringARound(service) {
   try {
     // From round 2 on, the report holds every node's result.
     await until("round 2", 600_000, async () => (await state(driver)).round >= 2);
+    const roundStart = cpuNs(pid);
     await startCallLoops(driver, true);
     await until("ping-complete", 600_000, async () => (await state(driver)).complete);
     const during = await stopCallLoops(driver);
+    const roundCpu = cpuNs(pid) - roundStart;
     console.log(`during rounds 2-3, report of ${during.size} results: latency ${summary(during.report)}`);
-    console.log(`  get_concurrent_pings meanwhile (main-thread wait): ${summary(during.probe)}`);
+    console.log(`  get_concurrent_pings meanwhile: ${summary(during.probe)}`);
+    console.log(`  main thread CPU meanwhile ${ms(roundCpu)} ms, progress events included`);
 
     // No round now: what one report costs the main thread.
     await sleep(2000);

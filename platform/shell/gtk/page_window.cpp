@@ -140,9 +140,8 @@ void PageWindow::apply_icon() {
 }
 
 void PageWindow::post_message(const std::string& message) {
-    if (!shell_.is_app_page(webkit_web_view_get_uri(view_))) {
-        return;
-    }
+    // The page is checked once per evaluation, in on_flush: a page replaced meanwhile drops the
+    // outbox as its load commits.
     outbox_ += "window.";
     outbox_ += relay_deliver_function;
     outbox_ += '(';

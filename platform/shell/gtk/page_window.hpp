@@ -28,7 +28,7 @@ class PageWindow {
     WebKitWebView* view() const { return view_; }
 
     // Hands a bridge message to the page's relay, in order, at the next turn of the main loop;
-    // dropped unless the page is the app's own, and when the page is replaced before that.
+    // dropped unless the page is then the app's own, and when the page is replaced before that.
     void post_message(const std::string& message);
 
   private:
