@@ -41,5 +41,7 @@ export default defineConfig({
     environment: 'jsdom',
     include: ['src/**/*.test.{ts,tsx}'],
     setupFiles: ['src/test/setup.ts'],
+    // Only a guard against a hang: a first render of the component library takes seconds on a busy machine.
+    testTimeout: 60_000,
   },
 });

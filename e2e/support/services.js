@@ -1,7 +1,7 @@
 // The loopback stand-ins of the program's services (testing/): the product's web service on the
 // port the program is built for, and relay nodes on port 10007.
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -32,6 +32,12 @@ function startFake(script, args) {
       }
     },
   }));
+}
+
+// The demo catalogues and destination hints that `make run` serves too, as {name: text}.
+export function demoFiles() {
+  const demoData = join(testing, "demo_data");
+  return Object.fromEntries(readdirSync(demoData).map((name) => [name, readFileSync(join(demoData, name), "utf8")]));
 }
 
 // The product's web service, serving `files` ({name: text}) under /static/.

@@ -1,26 +1,17 @@
 // The page's frame in the real window, and the game catalogue arriving through the shell's HTTP
 // plug-in from the loopback web service.
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
-import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { fileURLToPath } from "node:url";
 
 import { startSession } from "../support/driver.js";
 import { PAGE_READY_MS } from "../support/limits.js";
 import { waitForPage } from "../support/page.js";
-import { startWebService } from "../support/services.js";
-
-// The demo catalogues and destination hints that `make run` serves too.
-const demoData = fileURLToPath(new URL("../../testing/demo_data/", import.meta.url));
-const demoFiles = Object.fromEntries(
-  readdirSync(demoData).map((name) => [name, readFileSync(join(demoData, name), "utf8")]),
-);
+import { demoFiles, startWebService } from "../support/services.js";
 
 let service;
 let session;
 before(async () => {
-  service = await startWebService(demoFiles);
+  service = await startWebService(demoFiles());
   session = await startSession();
   await waitForPage(session.driver);
 });

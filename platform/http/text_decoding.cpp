@@ -8,11 +8,10 @@
 #include <cstdint>
 
 #include "http/headers.hpp"
+#include "support/utf8.hpp"
 
 namespace tarnwell::http {
 namespace {
-
-constexpr std::string_view replacement = "\xEF\xBF\xBD";
 
 struct Bom {
     std::string_view bytes;
@@ -57,6 +56,56 @@ std::optional<std::string> encoding_name(std::string_view label) {
     return name;
 }
 
+// Bytes per code unit of an encoding: what one more character adds to its text (a byte-order
+// mark that some encoders write first cancels out).
+std::size_t unit_size(const std::string& encoding) {
+    iconv_t converter = iconv_open(encoding.c_str(), "UTF-8");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's documented failure value
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return 1;
+    }
+    const auto encoded_size = [converter](std::string_view text) {
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        std::array<char, 32> buffer{};
+        char* in = const_cast<char*>(text.data());
+        std::size_t in_left = text.size();
+        char* next = buffer.data();
+        std::size_t room = buffer.size();
+        iconv(converter, &in, &in_left, &next, &room);
+        return static_cast<std::size_t>(next - buffer.data());
+    };
+    const std::size_t one = encoded_size("a");
+    const std::size_t two = encoded_size("aa");
+    iconv_close(converter);
+    return two > one && two - one <= 4 ? two - one : 1;
+}
+
+// glibc writes code points beyond U+10FFFF and surrogates (which the UCS-4 family lets through)
+// in the old long forms of UTF-8; each such sequence becomes one U+FFFD.
+std::string replace_long_forms(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<std::uint8_t>(text[at]);
+        const std::size_t longest = lead < 0xC0   ? 1
+                                    : lead < 0xE0 ? 2
+                                    : lead < 0xF0 ? 3
+                                    : lead < 0xF8 ? 4
+                                    : lead < 0xFC ? 5
+                                                  : 6;
+        std::size_t length = 1;
+        while (length < longest && at + length < text.size() &&
+               (static_cast<std::uint8_t>(text[at + length]) & 0xC0) == 0x80) {
+            ++length;
+        }
+        const std::string_view sequence = text.substr(at, length);
+        out += is_valid_utf8(sequence) ? sequence : replacement_character_utf8;
+        at += length;
+    }
+    return out;
+}
+
 // Converts with iconv; false when iconv has no such encoding. An invalid sequence becomes one
 // U+FFFD for the smallest unit of the encoding, and decoding resumes after it.
 bool decode_with_iconv(std::string_view body, const std::string& encoding, std::string& out) {
@@ -65,7 +114,8 @@ bool decode_with_iconv(std::string_view body, const std::string& encoding, std::
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return false;
     }
-    const std::size_t unit = encoding.starts_with("UTF-16") ? 2 : 1;
+    const std::size_t unit = unit_size(encoding);
+    std::string converted_text;
     std::array<char, 4096> buffer{};
     char* in = const_cast<char*>(body.data());
     std::size_t in_left = body.size();
@@ -73,11 +123,11 @@ bool decode_with_iconv(std::string_view body, const std::string& encoding, std::
         char* next = buffer.data();
         std::size_t room = buffer.size();
         const std::size_t converted = iconv(converter, &in, &in_left, &next, &room);
-        out.append(buffer.data(), static_cast<std::size_t>(next - buffer.data()));
+        converted_text.append(buffer.data(), static_cast<std::size_t>(next - buffer.data()));
         if (converted != static_cast<std::size_t>(-1) || errno == E2BIG) {
             continue;
         }
-        out += replacement;
+        converted_text += replacement_character_utf8;
         if (errno == EINVAL) {
             break;  // an incomplete sequence at the end
         }
@@ -89,8 +139,9 @@ bool decode_with_iconv(std::string_view body, const std::string& encoding, std::
     char* next = buffer.data();
     std::size_t room = buffer.size();
     iconv(converter, nullptr, nullptr, &next, &room);
-    out.append(buffer.data(), static_cast<std::size_t>(next - buffer.data()));
+    converted_text.append(buffer.data(), static_cast<std::size_t>(next - buffer.data()));
     iconv_close(converter);
+    out = replace_long_forms(converted_text);
     return true;
 }
 
@@ -114,60 +165,6 @@ std::optional<std::string> charset_of(std::string_view content_type) {
         start = end;
     }
     return std::nullopt;
-}
-
-std::string decode_utf8_lossy(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<std::uint8_t>(bytes[i]);
-        std::size_t needed = 0;
-        std::uint8_t lower = 0x80;
-        std::uint8_t upper_bound = 0xBF;
-        if (lead <= 0x7F) {
-            out += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            needed = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            needed = 2;
-            lower = lead == 0xE0 ? 0xA0 : 0x80;
-            upper_bound = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            needed = 3;
-            lower = lead == 0xF0 ? 0x90 : 0x80;
-            upper_bound = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            out += replacement;
-            ++i;
-            continue;
-        }
-        // Only the first continuation byte has the narrowed range; the rest take 80..BF.
-        std::size_t seen = 0;
-        while (seen < needed && i + 1 + seen < bytes.size()) {
-            const auto byte = static_cast<std::uint8_t>(bytes[i + 1 + seen]);
-            if (byte < lower || byte > upper_bound) {
-                break;
-            }
-            lower = 0x80;
-            upper_bound = 0xBF;
-            ++seen;
-        }
-        if (seen == needed) {
-            out.append(bytes.substr(i, needed + 1));
-        } else {
-            out += replacement;  // the lead byte and the valid continuations so far
-        }
-        i += seen + 1;
-    }
-    return out;
-}
-
-bool is_valid_utf8(std::string_view bytes) {
-    return decode_utf8_lossy(bytes) == bytes;
 }
 
 std::string decode_body_text(std::string_view body, std::optional<std::string_view> content_type) {

@@ -15,9 +15,4 @@ std::string decode_body_text(std::string_view body, std::optional<std::string_vi
 // The charset parameter of a Content-Type value, unquoted; none when absent.
 std::optional<std::string> charset_of(std::string_view content_type);
 
-// UTF-8 with every maximal malformed subsequence replaced by U+FFFD.
-std::string decode_utf8_lossy(std::string_view bytes);
-
-bool is_valid_utf8(std::string_view bytes);
-
 }  // namespace tarnwell::http

@@ -1,35 +1,12 @@
 #include "http/transfer.hpp"
 
-#include <charconv>
 #include <utility>
 #include <vector>
 
+#include "http/response_head_line.hpp"
+
 namespace tarnwell::http {
 namespace {
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-// "HTTP/1.1 200 OK": the status code and the phrase after it.
-std::optional<std::pair<std::uint16_t, std::string>> parse_status_line(std::string_view line) {
-    const auto space = line.find(' ');
-    if (space == std::string_view::npos || line.size() < space + 4) {
-        return std::nullopt;
-    }
-    std::uint16_t status = 0;
-    const char* digits = line.data() + space + 1;
-    const auto [end, error] = std::from_chars(digits, digits + 3, status);
-    if (error != std::errc{} || end != digits + 3) {
-        return std::nullopt;
-    }
-    return std::pair{status, std::string(trim(line.substr(space + 4)))};
-}
 
 bool is_redirect(std::uint16_t status) {
     return status >= 300 && status < 400;
@@ -208,33 +185,9 @@ void Transfer::header_line(std::string_view line) {
     if (!on_head_) {
         return;  // trailers after the body
     }
-    if (line.starts_with("HTTP/")) {
-        // A new response: an interim one, or the next hop of a redirect, came before.
-        head_.headers.clear();
-        if (auto status = parse_status_line(trim(line))) {
-            head_.status = status->first;
-            head_.reason = std::move(status->second);
-        }
-        return;
+    if (add_head_line(head_, line) == HeadLine::end && head_is_final()) {
+        deliver_head();
     }
-    if (trim(line).empty()) {
-        if (head_is_final()) {
-            deliver_head();
-        }
-        return;
-    }
-    if ((line.front() == ' ' || line.front() == '\t') && !head_.headers.empty()) {
-        auto& value = head_.headers.back().value;
-        value += value.empty() ? "" : " ";
-        value += trim(line);
-        return;
-    }
-    const auto colon = line.find(':');
-    if (colon == std::string_view::npos) {
-        return;
-    }
-    head_.headers.push_back({.name = std::string(trim(line.substr(0, colon))),
-                             .value = std::string(trim(line.substr(colon + 1)))});
 }
 
 // A redirect that curl will follow is not the answer; when it turns out not to be followed, the

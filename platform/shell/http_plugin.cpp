@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/command_args.hpp"
+#include "shell/forbidden_headers.hpp"
 #include "shell/http_body_frame.hpp"
 #include "shell/http_fetch_config.hpp"
 #include "shell/http_redirect.hpp"
@@ -54,6 +55,9 @@ http::Request to_request(FetchConfig config) {
     request.method = std::move(config.method);
     request.url = std::move(config.url);
     for (auto& [name, value] : config.headers) {
+        if (is_forbidden_request_header(name)) {
+            continue;
+        }
         request.headers.push_back({.name = std::move(name), .value = std::move(value)});
     }
     request.body = std::move(config.body);

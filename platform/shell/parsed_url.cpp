@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -25,6 +26,19 @@ std::optional<std::string> get_part(CURLU* handle, CURLUPart part, unsigned int 
 
 }  // namespace
 
+std::size_t scheme_length(std::string_view url) {
+    const auto colon = url.find(':');
+    if (colon == 0 || colon == std::string_view::npos) {
+        return 0;
+    }
+    const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const bool valid =
+        is_letter(url.front()) && std::ranges::all_of(url.substr(0, colon), [&](char c) {
+            return is_letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+        });
+    return valid ? colon : 0;
+}
+
 std::string ascii_lower(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
@@ -38,6 +52,11 @@ std::string ascii_lower(std::string_view text) {
 std::optional<ParsedUrl> parse_url(std::string_view url) {
     // libcurl reads a C string: an embedded NUL would hide the rest of the text from the check.
     if (url.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    // libcurl alone also takes "file:a/b", reading as a path what a scope check takes for a host.
+    const std::size_t scheme = scheme_length(url);
+    if (scheme == 0 || !url.substr(scheme + 1).starts_with("//")) {
         return std::nullopt;
     }
     const CurlUrl handle(curl_url());

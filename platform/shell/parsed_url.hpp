@@ -3,6 +3,7 @@
 // parts holds for the request that is then sent: libcurl's own parser, with the parts brought to
 // one spelling.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct ParsedUrl {
 
 // Nothing when the text is no absolute URL with a "scheme://" authority.
 std::optional<ParsedUrl> parse_url(std::string_view url);
+
+// The length of the scheme that starts the text (a letter, then letters, digits, "+", "-" and
+// ".", ended by ":"); 0 when it starts with none.
+std::size_t scheme_length(std::string_view url);
 
 // ASCII letters to lower case; other bytes unchanged.
 std::string ascii_lower(std::string_view text);

@@ -52,7 +52,7 @@ std::expected<void, std::string> Store::save() const {
 std::expected<void, std::string> Store::reload() {
     auto entries = read_store_file(file_);
     if (!entries) {
-        return std::unexpected(entries.error());
+        return std::unexpected(std::move(entries.error().message));
     }
     const std::lock_guard lock(mutex_);
     entries_ = std::move(*entries);

@@ -1,9 +1,11 @@
 #include "shell/store_collection.hpp"
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
 #include "shell/store_file.hpp"
+#include "support/atomic_file.hpp"
 
 namespace tarnwell::shell {
 
@@ -15,7 +17,12 @@ StoreCollection::StoreCollection(std::expected<std::filesystem::path, std::strin
 std::expected<std::string, std::string> StoreCollection::key_of(std::string_view name) const {
     const std::filesystem::path path = std::filesystem::path(name).lexically_normal();
     const bool climbs = std::ranges::any_of(path, [](const auto& part) { return part == ".."; });
-    if (name.empty() || path.is_absolute() || climbs || !path.has_filename() ||
+    // A NUL would cut the name short where the operating system reads it (to a folder, say).
+    const bool control = std::ranges::any_of(name, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    if (name.empty() || control || path.is_absolute() || climbs || !path.has_filename() ||
         path.filename() == ".") {
         return std::unexpected("invalid store path " + std::string(name));
     }
@@ -35,9 +42,15 @@ std::expected<std::shared_ptr<Store>, std::string> StoreCollection::open(std::st
         return found->second;
     }
     const std::filesystem::path file = *folder_ / *key;
-    // A file that cannot be read as an object is no reason to refuse the store.
-    auto entries = read_store_file(file).value_or(nlohmann::json::object());
-    auto store = std::make_shared<Store>(file, std::move(entries));
+    remove_stale_temporaries(file);
+    // A file that cannot be read as an object is no reason to refuse the store. Only what is no
+    // file at all is worth a word: it will also refuse every save.
+    auto entries = read_store_file(file);
+    if (!entries && entries.error().kind == FileReadError::Kind::not_regular) {
+        std::cerr << "store " << file.string() << " is not a regular file: it opens empty\n";
+    }
+    auto store =
+        std::make_shared<Store>(file, std::move(entries).value_or(nlohmann::json::object()));
     stores_.emplace(std::move(*key), store);
     return store;
 }

@@ -21,7 +21,9 @@ class StoreCollection {
     explicit StoreCollection(std::expected<std::filesystem::path, std::string> folder);
 
     // A file that is missing, unreadable, not JSON or no JSON object opens an empty store and is
-    // left as it is until the store is written. A name must stay inside the folder.
+    // left as it is until the store is written; one that is no regular file (a folder, a FIFO)
+    // also says so on standard error. The first open sweeps away what interrupted writes of the
+    // file left. A name must stay inside the folder and hold no control character.
     std::expected<std::shared_ptr<Store>, std::string> open(std::string_view name);
     // The store of that name if it has been opened.
     std::shared_ptr<Store> find(std::string_view name) const;

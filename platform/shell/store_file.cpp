@@ -1,27 +1,25 @@
 #include "shell/store_file.hpp"
 
-#include <fstream>
-#include <iterator>
-
 #include "support/json_reader.hpp"
 
 namespace tarnwell::shell {
 
-std::expected<nlohmann::json, std::string> read_store_file(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        return std::unexpected("could not open " + file.string());
+std::expected<nlohmann::json, FileReadError> read_store_file(const std::filesystem::path& file) {
+    auto text = read_regular_file(file);
+    if (!text) {
+        return std::unexpected(FileReadError{
+            .kind = text.error().kind,
+            .message = "could not read " + file.string() + ": " + text.error().message});
     }
-    const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-    if (input.bad()) {
-        return std::unexpected("could not read " + file.string());
-    }
-    auto value = json::read_any(text);
+    auto value = json::read_any(*text);
     if (!value) {
-        return std::unexpected(file.string() + ": " + value.error().message);
+        return std::unexpected(
+            FileReadError{.kind = FileReadError::Kind::failed,
+                          .message = file.string() + ": " + value.error().message});
     }
     if (!value->is_object()) {
-        return std::unexpected(file.string() + " holds no JSON object");
+        return std::unexpected(FileReadError{.kind = FileReadError::Kind::failed,
+                                             .message = file.string() + " holds no JSON object"});
     }
     return std::move(*value);
 }

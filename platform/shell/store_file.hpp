@@ -7,10 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/regular_file.hpp"
+
 namespace tarnwell::shell {
 
-// The file's object; an error when the file is missing, unreadable, not JSON or no object.
-std::expected<nlohmann::json, std::string> read_store_file(const std::filesystem::path& file);
+// The file's object; an error when the file is missing, no regular file, unreadable, not JSON or
+// no object. Never blocks, whatever the file is.
+std::expected<nlohmann::json, FileReadError> read_store_file(const std::filesystem::path& file);
 
 std::string store_file_text(const nlohmann::json& entries);
 

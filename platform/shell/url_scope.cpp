@@ -34,14 +34,6 @@ bool http_entry_matches(const ScopeEntry& entry, const ParsedUrl& request) {
     return allowed->fragment.empty() || allowed->fragment == request.fragment;
 }
 
-bool is_scheme_char(char c, bool first) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (first) {
-        return letter;
-    }
-    return letter || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-}
-
 // An address with an authority ("https://host/…") is rebuilt by the URL parser; one without
 // ("mailto:…", "tel:…") keeps its text after the lower-cased scheme. Blanks and control
 // characters are never part of an address.
@@ -52,14 +44,9 @@ std::optional<std::string> normalised_address(std::string_view url) {
         })) {
         return std::nullopt;
     }
-    const auto colon = url.find(':');
-    if (colon == 0 || colon == std::string_view::npos) {
+    const std::size_t colon = scheme_length(url);
+    if (colon == 0) {
         return std::nullopt;
-    }
-    for (std::size_t i = 0; i < colon; ++i) {
-        if (!is_scheme_char(url[i], i == 0)) {
-            return std::nullopt;
-        }
     }
     const std::string_view rest = url.substr(colon + 1);
     if (rest.starts_with("//")) {

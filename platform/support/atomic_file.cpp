@@ -1,39 +1,53 @@
 #include "support/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace tarnwell {
 namespace {
+
+constexpr std::size_t random_suffix_length = 6;  // mkostemp's "XXXXXX"
 
 std::string failure(std::string_view what, const std::filesystem::path& path, int error) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(error);
 }
 
+std::string temporary_prefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".";
+}
+
+std::filesystem::path folder_of(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
+
 // Owns the temporary file until it has taken the final name.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(const std::filesystem::path& file)
-        : path_(file.parent_path() / ("." + file.filename().string() + ".XXXXXX")),
-          name_(path_.string()),
-          fd_(mkostemp(name_.data(), O_CLOEXEC)) {
-        path_ = name_;
+    explicit TemporaryFile(const std::filesystem::path& file) : folder_(folder_of(file)) {
+        fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd_ < 0) {
+            // Some filesystems have no unnamed files: a named one from the start.
+            name_ = (folder_ / (temporary_prefix(file) + "XXXXXX")).string();
+            fd_ = mkostemp(name_.data(), O_CLOEXEC);
+        }
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
         close_fd();
-        if (!renamed_) {
+        if (!name_.empty() && !renamed_) {
             ::unlink(name_.c_str());
         }
     }
 
     [[nodiscard]] bool created() const { return fd_ >= 0; }
-    const std::filesystem::path& path() const { return path_; }
 
     std::expected<void, std::string> write_all(std::string_view content) {
         while (!content.empty()) {
@@ -42,20 +56,26 @@ class TemporaryFile {
                 if (errno == EINTR) {
                     continue;
                 }
-                return std::unexpected(failure("could not write", path_, errno));
+                return std::unexpected(failure("could not write", folder_, errno));
             }
             content.remove_prefix(static_cast<std::size_t>(written));
         }
         if (::fsync(fd_) != 0) {
-            return std::unexpected(failure("could not write", path_, errno));
-        }
-        if (close_fd() != 0) {
-            return std::unexpected(failure("could not write", path_, errno));
+            return std::unexpected(failure("could not write", folder_, errno));
         }
         return {};
     }
 
+    // An unnamed file gets a name beside the file only now, complete; then the rename.
     std::expected<void, std::string> rename_to(const std::filesystem::path& file) {
+        if (name_.empty()) {
+            if (auto named = link_name(file); !named) {
+                return named;
+            }
+        }
+        if (close_fd() != 0) {
+            return std::unexpected(failure("could not write", name_, errno));
+        }
         if (::rename(name_.c_str(), file.c_str()) != 0) {
             return std::unexpected(failure("could not replace", file, errno));
         }
@@ -64,17 +84,49 @@ class TemporaryFile {
     }
 
   private:
+    std::expected<void, std::string> link_name(const std::filesystem::path& file) {
+        const std::string descriptor = "/proc/self/fd/" + std::to_string(fd_);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            // mkostemp picks a free name; the placeholder it creates is replaced by the link.
+            std::string name = (folder_ / (temporary_prefix(file) + "XXXXXX")).string();
+            const int placeholder = mkostemp(name.data(), O_CLOEXEC);
+            if (placeholder < 0) {
+                return std::unexpected(failure("could not create", name, errno));
+            }
+            ::close(placeholder);
+            ::unlink(name.c_str());
+            if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
+                0) {
+                name_ = std::move(name);
+                return {};
+            }
+            if (errno != EEXIST) {
+                return std::unexpected(failure("could not create", name, errno));
+            }
+        }
+        return std::unexpected(failure("could not create", folder_, EEXIST));
+    }
+
     int close_fd() {
         const int result = fd_ >= 0 ? ::close(fd_) : 0;
         fd_ = -1;
         return result;
     }
 
-    std::filesystem::path path_;
-    std::string name_;
-    int fd_;
+    std::filesystem::path folder_;
+    std::string name_;  // empty while the file has none
+    int fd_ = -1;
     bool renamed_ = false;
 };
+
+bool is_temporary_of(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + random_suffix_length || !name.starts_with(prefix)) {
+        return false;
+    }
+    return std::ranges::all_of(name.substr(prefix.size()), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
 
 }  // namespace
 
@@ -90,12 +142,24 @@ std::expected<void, std::string> write_file_atomically(const std::filesystem::pa
     }
     TemporaryFile temporary(file);
     if (!temporary.created()) {
-        return std::unexpected(failure("could not create", temporary.path(), errno));
+        return std::unexpected(failure("could not create", folder_of(file), errno));
     }
     if (auto written = temporary.write_all(content); !written) {
         return written;
     }
     return temporary.rename_to(file);
+}
+
+void remove_stale_temporaries(const std::filesystem::path& file) {
+    const std::string prefix = temporary_prefix(file);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entries(folder_of(file), error), end;
+         !error && entries != end; entries.increment(error)) {
+        if (is_temporary_of(entries->path().filename().string(), prefix)) {
+            std::error_code ignored;
+            std::filesystem::remove(entries->path(), ignored);
+        }
+    }
 }
 
 }  // namespace tarnwell

@@ -1,6 +1,9 @@
 #pragma once
 // Replacing a file so that a crash or a full disk never leaves half of it: the content goes to a
-// temporary file in the same folder, which then takes the file's name in one step.
+// temporary file in the same folder, which then takes the file's name in one step. The temporary
+// file has no name while it is written (where the filesystem allows it), so a crash leaves at
+// most one named temporary behind, from the instant between naming and renaming; a start sweeps
+// those away.
 
 #include <expected>
 #include <filesystem>
@@ -12,5 +15,9 @@ namespace tarnwell {
 // Creates the folder first when it is missing.
 std::expected<void, std::string> write_file_atomically(const std::filesystem::path& file,
                                                        std::string_view content);
+
+// Removes the temporaries that writes of this file left when the process ended during them
+// (".NAME.XXXXXX" beside it). Call it before the first write; failures are ignored.
+void remove_stale_temporaries(const std::filesystem::path& file);
 
 }  // namespace tarnwell

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "utf8.hpp"
+
 namespace tarnwell::json {
 namespace detail {
 namespace {
@@ -225,7 +227,9 @@ std::string with_position(std::string_view text, std::size_t offset, const std::
         1 + static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n'));
     const std::size_t line_start =
         read.rfind('\n') == std::string_view::npos ? 0 : read.rfind('\n') + 1;
-    return message + " at line " + std::to_string(line) + " column " +
+    // The parser quotes what it last read, which can stop inside a character or hold bytes that
+    // are no UTF-8 at all: the text goes to the page and to logs, so it is made valid here.
+    return decode_utf8_lossy(message) + " at line " + std::to_string(line) + " column " +
            std::to_string(offset - line_start);
 }
 

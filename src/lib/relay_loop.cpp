@@ -13,6 +13,7 @@
 #include "lib/fetch_static_nodes.hpp"
 #include "lib/measure_nodes.hpp"
 #include "support/async_runtime.hpp"
+#include "support/atomic_file.hpp"
 
 namespace tarnwell {
 namespace {
@@ -80,6 +81,8 @@ asio::awaitable<Internal<>> relay_loop(shell::AppHandle app, RelaySettings setti
     if (created) {
         co_return record_data_dir_create_failed(*diagnostics, created.message());
     }
+    remove_stale_temporaries(*directory / static_nodes_tag_file);
+    remove_stale_temporaries(*directory / static_nodes_file);
     http::Client client;
     const RelayTask task{.app = app,
                          .app_state = *app_state,

@@ -7,6 +7,7 @@
 #include "lib/settings_commands.hpp"
 #include "lib/settings_store.hpp"
 #include "shell/store_collection.hpp"
+#include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"
 #include "testkit/test_app.hpp"
 
@@ -76,6 +77,21 @@ TEST_F(Settings, FallsBackToFiveForFilesItCannotUse) {
         load_settings(fresh.handle());
         EXPECT_EQ((*fresh.handle().state<AppState>()->lock())->concurrent_pings, 5U);
         EXPECT_EQ(read_file(folder.path() / "settings.json"), text) << "left untouched";
+    }
+}
+
+TEST_F(Settings, FallsBackToFiveWhenTheFileIsNoRegularFile) {
+    for (const auto& special : testing::special_files) {
+        SCOPED_TRACE(special.kind);
+        const auto file = folder.path() / special.kind / "settings.json";
+        special.make(file);
+        testing::TestApp fresh;
+        fresh.handle().manage(std::make_shared<shell::StoreCollection>(file.parent_path()));
+        ::testing::internal::CaptureStderr();
+        load_settings(fresh.handle());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ((*fresh.handle().state<AppState>()->lock())->concurrent_pings, 5U);
+        EXPECT_EQ(said, "store " + file.string() + " is not a regular file: it opens empty\n");
     }
 }
 

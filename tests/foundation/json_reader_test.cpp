@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/utf8.hpp"
+
 namespace {
 
 struct Probe {
@@ -125,6 +127,20 @@ TEST(JsonReader, SyntaxErrorsNameTheirPlace) {
     ASSERT_FALSE(probe);
     EXPECT_NE(probe.error().message.find("line 2 column"), std::string::npos)
         << probe.error().message;
+}
+
+TEST(JsonReader, ErrorTextsAreValidUtf8) {
+    // What the parser quotes as last read may stop inside a character or be no UTF-8 at all.
+    for (const char* text :
+         {"{\"id\":1\xC3\xA9}", "{\"id\":\xE6\x97\xA5}", "[\"a\",1,\xF0\x9F\x98\x80",
+          "{\"name\":\"\xFF\"}", "[\"a\xC3\", 1, 2]", "\xC3"}) {
+        const auto probe = read<Probe>(text);
+        ASSERT_FALSE(probe) << text;
+        EXPECT_TRUE(is_valid_utf8(probe.error().message)) << probe.error().message;
+        const auto any = read_any(text);
+        ASSERT_FALSE(any) << text;
+        EXPECT_TRUE(is_valid_utf8(any.error().message)) << any.error().message;
+    }
 }
 
 TEST(JsonReader, NestingOf128LevelsIsRefusedEvenInsideSkippedMembers) {

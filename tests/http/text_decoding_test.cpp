@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/utf8.hpp"
+
 namespace tarnwell::http {
 namespace {
 
@@ -74,9 +76,28 @@ TEST(DecodeBodyText, MarkDecidesThenCharsetThenUtf8) {
          "\x80"
          "a",
          "text/plain; charset=shift_jis", fffd + "a"},
+        // The four-byte family writes what is no scalar value in long forms: one U+FFFD each.
+        {"UCS-4 beyond U+10FFFF", std::string("\0\x11\0\0", 4), "x/y; charset=ucs-4", fffd},
+        {"UCS-4 far beyond U+10FFFF", std::string("\0\0\0a\x7F\xFF\xFF\xFF", 8),
+         "x/y; charset=ucs-4", "a" + fffd},
+        {"UCS-4 surrogate", std::string("\0\0\xD8\0\0\0\0b", 8), "x/y; charset=UCS-4BE",
+         fffd + "b"},
+        // After an invalid unit decoding resumes at the next unit of the encoding.
+        {"UTF-32LE surrogate", std::string("a\0\0\0\0\xD8\0\0b\0\0\0", 12), "x/y; charset=utf-32le",
+         "a" + fffd + "b"},
+        {"UTF-32BE label", std::string("\0\0\0a\0\0\xDC\0\0\0\0b", 12), "x/y; charset=utf-32be",
+         "a" + fffd + "b"},
+        {"utf16be label", std::string("\0a\xDC\0\0b", 6), "x/y; charset=utf16be", "a" + fffd + "b"},
+        {"UCS-2 surrogate",
+         std::string("a\0\0\xD8"
+                     "b\0",
+                     6),
+         "x/y; charset=ucs-2le", "a" + fffd + "b"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(decode_body_text(c.body, c.content_type), c.text) << c.name;
+        const std::string text = decode_body_text(c.body, c.content_type);
+        EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_TRUE(is_valid_utf8(text)) << c.name;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "lib/app_state.hpp"
@@ -217,6 +218,21 @@ TEST_F(RelayLoop, EmptyCatalogueRunsThreeRoundsWithoutUploads) {
         EXPECT_EQ(round.upload_status, UploadStatus::skipped_no_results);
         EXPECT_FALSE(round.upload.has_value());
     }
+}
+
+TEST_F(RelayLoop, StartSweepsWhatInterruptedCacheWritesLeft) {
+    const auto folder = dir.path() / "data" / "test.tarnwell.relay";
+    for (const char* name : {".staticnodes.json.a1B2c3", ".staticnodes.etag.Zz0099", "keep.json"}) {
+        testing::write_bytes(folder / name, "{\"status\":");
+    }
+    serve_catalogue("");
+    start();
+    ASSERT_TRUE(wait_for_completed_cycles(1));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"keep.json", "staticnodes.etag", "staticnodes.json"}));
 }
 
 TEST_F(RelayLoop, FailedFetchKeepsTheResultsAndTheSettingMovesAtTheNextCycle) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generated_context.hpp"
+#include "shell/parsed_url.hpp"
 #include "shell/permission_data.hpp"
 #include "shell/url_scope.hpp"
 #include "tarnwell/build_config.hpp"
@@ -65,6 +66,9 @@ TEST(HttpScope, MatchesOriginAndPathOnTheParsedUrl) {
         {"", false},
         {"api.orvanta.example/static/items_en.json", false},
         {"//api.orvanta.example/static/items_en.json", false},
+        {"https:api.orvanta.example/static/items_en.json", false},
+        {"https:/api.orvanta.example/static/items_en.json", false},
+        {"https:\\\\api.orvanta.example/static/items_en.json", false},
         {" https://api.orvanta.example/", false},
         {"https://api.orvanta.example/a b", false},
         {std::string("https://api.orvanta.example/\0@evil.test", 39), false},
@@ -72,6 +76,21 @@ TEST(HttpScope, MatchesOriginAndPathOnTheParsedUrl) {
     for (const auto& c : cases) {
         EXPECT_EQ(http_scope_allows(service_scope, c.url), c.allowed) << c.url;
     }
+}
+
+TEST(ParseUrl, OnlyTextWithSchemeAndAuthorityIsAUrl) {
+    for (const char* text : {"file:a/b", "file:/a/b", "https:host/x", "1http://host/",
+                             "ht tp://host/", "://host/", "https:\\\\host/x"}) {
+        EXPECT_FALSE(parse_url(text)) << text;
+    }
+    const auto file = parse_url("file:///a/b");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->scheme, "file");
+    EXPECT_EQ(file->path, "/a/b");
+    const auto web = parse_url("HTTP+x-1.y://Host:8/p");
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->scheme, "http+x-1.y");
+    EXPECT_EQ(web->host, "host");
 }
 
 TEST(HttpScope, AnEntryQueryOrFragmentMustMatchAndDenyEntriesWin) {

@@ -115,7 +115,20 @@ TEST_F(StorePluginTest, RefusesArgumentsItCannotUse) {
               std::string::npos);
     EXPECT_EQ(error("keys", {{"rid", 999U}}), "no store has the resource id 999");
     EXPECT_EQ(error("load", {{"path", "../../.profile"}}), "invalid store path ../../.profile");
+    // A NUL would cut the name to the folder "sub" where the operating system reads it.
+    std::filesystem::create_directories(folder() / "sub");
+    const std::string cut("sub\0x.json", 10);
+    EXPECT_EQ(error("load", {{"path", cut}}), "invalid store path " + cut);
     EXPECT_EQ(error("compact", {{"rid", rid}}), "store.compact is not implemented by this shell");
+}
+
+TEST_F(StorePluginTest, LoadsAFolderAsAnEmptyStore) {
+    std::filesystem::create_directories(folder() / "folder.json");
+    ::testing::internal::CaptureStderr();
+    const json rid = ok("load", {{"path", "folder.json"}});
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ok("length", {{"rid", rid}}), 0);
+    EXPECT_FALSE(error("save", {{"rid", rid}}).empty());
 }
 
 TEST_F(StorePluginTest, WritesEveryOpenStoreAtExitAndSaysNothingOfAFailure) {

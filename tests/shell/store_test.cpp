@@ -1,13 +1,19 @@
 #include "shell/store.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <limits>
 #include <thread>
 #include <vector>
 
 #include "shell/store_collection.hpp"
+#include "shell/store_file.hpp"
+#include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"
 
 namespace tarnwell::shell {
@@ -87,6 +93,35 @@ TEST_F(StoreFiles, OpensEmptyOverAFileItCannotUseAndLeavesItUntilAWrite) {
     }
 }
 
+TEST_F(StoreFiles, OpensEmptyOverWhatIsNoRegularFileWithoutBlocking) {
+    for (const auto& special : testing::special_files) {
+        SCOPED_TRACE(special.kind);
+        std::filesystem::remove_all(folder());
+        special.make(settings());
+        auto stores = collection();
+        ::testing::internal::CaptureStderr();
+        auto store = stores.open("settings.json");
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(store);
+        EXPECT_TRUE((*store)->entries().empty());
+        EXPECT_EQ(said,
+                  "store " + settings().string() + " is not a regular file: it opens empty\n");
+        const auto reloaded = (*store)->reload();
+        ASSERT_FALSE(reloaded);
+        EXPECT_EQ(reloaded.error(),
+                  "could not read " + settings().string() + ": not a regular file");
+    }
+    // Writing over a folder fails with a text instead of replacing it.
+    ASSERT_TRUE(std::filesystem::remove(settings()));
+    std::filesystem::create_directory(settings());
+    auto stores = collection();
+    ::testing::internal::CaptureStderr();
+    const auto saved = stores.open("settings.json").value()->save();
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(std::filesystem::is_directory(settings()));
+}
+
 TEST_F(StoreFiles, ReadsTheFileAtTheFirstOpenOnlyAndSharesTheStore) {
     write_bytes(settings(), R"({"concurrent_pings": 12})");
     auto stores = collection();
@@ -119,8 +154,11 @@ TEST_F(StoreFiles, ReloadTakesTheFileOrKeepsTheStoreWhenItCannot) {
 
 TEST_F(StoreFiles, KeepsStoreNamesInsideTheFolder) {
     auto stores = collection();
-    for (const char* name :
-         {"../settings.json", "a/../../settings.json", "/etc/passwd", "", ".", "sub/", ".."}) {
+    using namespace std::string_literals;
+    for (const std::string& name :
+         {"../settings.json"s, "a/../../settings.json"s, "/etc/passwd"s, ""s, "."s, "sub/"s, ".."s,
+          "sub\0settings.json"s, "settings.json\0"s, "a\nb.json"s, "tab\t.json"s,
+          "del\x7f.json"s}) {
         const auto store = stores.open(name);
         ASSERT_FALSE(store) << name;
         EXPECT_EQ(store.error(), "invalid store path " + std::string(name));
@@ -140,6 +178,45 @@ TEST_F(StoreFiles, ReportsAFolderThatCannotBeResolvedOrAWriteThatFails) {
     const auto saved = blocked.open("settings.json").value()->save();
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().find("blocked"), std::string::npos) << saved.error();
+}
+
+// A process killed while it saves leaves the file whole, and the next start leaves no temporary.
+TEST_F(StoreFiles, SurvivesKillsDuringSavesWithNothingLeftAfterTheNextStart) {
+    const std::string padding(64 * 1024, 'p');
+    write_bytes(settings(), R"({"concurrent_pings": 0})");
+    constexpr int kills = 50;
+    int saves_seen = 0;
+    int left_behind = 0;  // temporaries found before a start swept them
+    for (int kill = 0; kill < kills; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto stores = collection();
+            auto store = stores.open("settings.json").value();
+            store->set("padding", padding);
+            for (std::uint64_t n = 1;; ++n) {
+                store->set("concurrent_pings", n);
+                (void)store->save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 + kill % 9));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        left_behind += static_cast<int>(folder_entries().size()) - 1;
+        ::testing::internal::CaptureStderr();
+        auto stores = collection();  // the next start
+        const auto entries = stores.open("settings.json").value()->entries();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        const auto whole = read_store_file(settings());
+        ASSERT_TRUE(whole) << "kill " << kill << ": " << whole.error().message;
+        ASSERT_TRUE(entries.contains("concurrent_pings")) << "kill " << kill;
+        saves_seen += entries["concurrent_pings"].get<std::uint64_t>() > 0 ? 1 : 0;
+        EXPECT_EQ(folder_entries(), std::vector<std::string>{"settings.json"}) << "kill " << kill;
+    }
+    EXPECT_GT(saves_seen, 0) << "no child got as far as a save";
+    RecordProperty("temporaries_left_by_kills", left_behind);
 }
 
 TEST_F(StoreFiles, StaysWholeUnderConcurrentUse) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -207,6 +208,47 @@ TEST_F(HttpPluginTest, AHeaderThatWouldAddALineIsRefused) {
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.body, "failed to parse header value");
     EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(HttpPluginTest, HeadersThatFrameOrRouteTheRequestAreDropped) {
+    // Only the upload path is in scope: a smuggled second request would reach another one.
+    app = AppHandle{std::make_shared<AppCore>(AppInfo{}, runtime)};
+    app.manage(std::make_shared<PermissionSet>(scope_of(service.origin() + "/api/rtt_update")));
+    const std::string smuggled =
+        "GET /static/secret.json HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+    json headers = json::array({json::array({"X-Kept", "yes"})});
+    for (const char* name :
+         {"Content-Length", "Host", "Transfer-Encoding", "Connection", "Keep-Alive", "Upgrade",
+          "TE", "Trailer", "Expect", "Proxy-Authorization", "proxy-connection", "content-length"}) {
+        headers.push_back(json::array({name, std::string(name) == "Host" ? "evil.example" : "0"}));
+    }
+    json config = fetch_config("/api/rtt_update", "POST");
+    config["clientConfig"]["headers"] = headers;
+    config["clientConfig"]["data"] = json(std::vector<unsigned>(smuggled.begin(), smuggled.end()));
+    for (int exchange = 0; exchange < 2; ++exchange) {
+        const json head = call_ok("fetch_send", {{"rid", call_ok("fetch", config)}});
+        EXPECT_EQ(head["status"], 200);
+        read_all(head["rid"]);
+    }
+    // Both exchanges went over the kept-alive connection as exactly one request each.
+    const json requests = service.requests();
+    ASSERT_EQ(requests.size(), 2u) << requests.dump();
+    for (const json& request : requests) {
+        EXPECT_EQ(request["path"], "/api/rtt_update");
+        EXPECT_EQ(request["body"], smuggled);
+        std::map<std::string, std::string> seen;
+        for (const json& header : request["headers"]) {
+            seen[header[0].get<std::string>()] = header[1].get<std::string>();
+        }
+        EXPECT_EQ(seen["Host"], service.origin().substr(std::string("http://").size()));
+        EXPECT_EQ(seen["Content-Length"], std::to_string(smuggled.size()));
+        EXPECT_EQ(seen["X-Kept"], "yes");
+        for (const char* dropped : {"Transfer-Encoding", "Connection", "Keep-Alive", "Upgrade",
+                                    "TE", "Trailer", "Expect", "Proxy-Authorization"}) {
+            EXPECT_EQ(seen.count(dropped), 0u) << dropped;
+        }
+    }
+    EXPECT_EQ(requests[0]["client_port"], requests[1]["client_port"]);
 }
 
 TEST_F(HttpPluginTest, CancelledRequestsAndBodiesEnd) {

@@ -2,3 +2,5 @@ export { PageHeader, type PageHeaderProps } from './PageHeader';
 export { SearchField, type SearchFieldProps } from './SearchField';
 export { BrandLink, type BrandLinkProps } from './BrandLink';
 export { ThemeToggle } from './ThemeToggle';
+export { TranslatedMarkup, type TranslatedMarkupProps } from './TranslatedMarkup';
+export { StaticPageContainer } from './StaticPageContainer';
