@@ -62,6 +62,6 @@ test("a remote frame, window or link is never loaded", { timeout: TEST_MS }, asy
     remote.origin,
   );
   await pause(SETTLE_MS);
-  assert.equal(await driver.getCurrentUrl(), "tarnwell://localhost/index.html");
+  assert.equal(await driver.getCurrentUrl(), "tarnwell://localhost/");
   assert.deepEqual(remote.requests, []);
 });

@@ -29,7 +29,7 @@ test("the window is 900 × 950 and titled Tarnwell", { timeout: TEST_MS }, async
 
 test("the page and everything it loads come from the embedded assets", { timeout: TEST_MS }, async () => {
   const { driver } = session;
-  assert.equal(await driver.getCurrentUrl(), "tarnwell://localhost/index.html");
+  assert.equal(await driver.getCurrentUrl(), "tarnwell://localhost/");
   const loaded = await driver.executeScript(
     `return [...document.querySelectorAll("script[src], link[href]")]
        .map((element) => element.src || element.href);`,

@@ -5,6 +5,15 @@
 
 namespace tarnwell::shell {
 
+std::string embedded_page_uri(std::string_view page) {
+    std::string uri(embedded_origin);
+    uri += '/';
+    if (page != "index.html" && page != "/index.html") {
+        uri += page.starts_with('/') ? page.substr(1) : page;
+    }
+    return uri;
+}
+
 std::string origin_of(std::string_view url) {
     const auto separator = url.find("://");
     if (separator == std::string_view::npos || separator == 0) {

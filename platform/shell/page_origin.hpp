@@ -10,6 +10,10 @@ namespace tarnwell::shell {
 inline constexpr std::string_view app_scheme = "tarnwell";
 inline constexpr std::string_view embedded_origin = "tarnwell://localhost";
 
+// The address a window opens for its configured page. The page document ("index.html") opens at
+// the origin's root path, where the page's routes begin; any other page at its own path.
+std::string embedded_page_uri(std::string_view page);
+
 // "scheme://authority" of an absolute URL, lower-cased; empty when the URL has no authority.
 std::string origin_of(std::string_view url);
 

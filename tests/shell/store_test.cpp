@@ -1,6 +1,7 @@
 #include "shell/store.hpp"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,18 +189,30 @@ TEST_F(StoreFiles, SurvivesKillsDuringSavesWithNothingLeftAfterTheNextStart) {
     int saves_seen = 0;
     int left_behind = 0;  // temporaries found before a start swept them
     for (int kill = 0; kill < kills; ++kill) {
+        int first_save[2];
+        ASSERT_EQ(::pipe(first_save), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(first_save[0]);
             auto stores = collection();
             auto store = stores.open("settings.json").value();
             store->set("padding", padding);
             for (std::uint64_t n = 1;; ++n) {
                 store->set("concurrent_pings", n);
                 (void)store->save();
+                if (n == 1) {
+                    (void)!::write(first_save[1], "s", 1);
+                    ::close(first_save[1]);
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 + kill % 9));
+        // Kill at a varying point of the saves that follow the first, however slow the machine.
+        ::close(first_save[1]);
+        pollfd ready{.fd = first_save[0], .events = POLLIN, .revents = 0};
+        EXPECT_EQ(::poll(&ready, 1, 30'000), 1) << "kill " << kill << ": no first save";
+        ::close(first_save[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kill % 9));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -59,6 +59,23 @@ TEST(PageOrigin, MatchesOnlyTheExactOrigin) {
     EXPECT_FALSE(is_on_origin("http://localhost:1421/", "http://localhost:1420/"));
 }
 
+TEST(PageOrigin, ThePageDocumentOpensAtTheRootPath) {
+    const struct {
+        const char* page;
+        const char* uri;
+    } cases[] = {
+        {"index.html", "tarnwell://localhost/"},
+        {"/index.html", "tarnwell://localhost/"},
+        {"", "tarnwell://localhost/"},
+        {"settings", "tarnwell://localhost/settings"},
+        {"/help", "tarnwell://localhost/help"},
+        {"index.html?x=1", "tarnwell://localhost/index.html?x=1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(embedded_page_uri(c.page), c.uri) << c.page;
+    }
+}
+
 TEST(PageOrigin, ScriptPatternsCoverTheOriginsHost) {
     EXPECT_EQ(script_pattern(embedded_origin), "tarnwell://localhost/*");
     EXPECT_EQ(script_pattern("http://localhost:1420/"), "http://localhost/*");

@@ -108,7 +108,7 @@ std::string WebShell::page_uri(const WindowConfig& config) const {
     if (context_.dev_url) {
         return *context_.dev_url;
     }
-    return std::string(embedded_origin) + "/" + config.url;
+    return embedded_page_uri(config.url);
 }
 
 bool WebShell::is_app_page(const char* uri) const {

@@ -160,7 +160,12 @@ describe('native navigation events', () => {
     }
     unmount();
     await vi.waitFor(() => {
-      expect(shell.callsOf('plugin:event|unlisten').map((args) => args.event)).toEqual([
+      // The library page, opened on the way, ends subscriptions of its own.
+      const navigationEvents = shell
+        .callsOf('plugin:event|unlisten')
+        .map((args) => String(args.event))
+        .filter((event) => event.startsWith('navigate-'));
+      expect(navigationEvents).toEqual([
         'navigate-to-home',
         'navigate-to-help',
         'navigate-to-settings',

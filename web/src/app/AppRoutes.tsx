@@ -1,6 +1,9 @@
 import type { ReactNode } from 'react';
 import { Route, Routes } from 'react-router';
+import { DestinationsPage } from '../pages/destinations';
 import { HelpPage } from '../pages/help';
+import { GameLibraryPage } from '../pages/library';
+import { GameServersPage } from '../pages/servers';
 import { SettingsPage } from '../pages/settings';
 
 /**
@@ -8,11 +11,11 @@ import { SettingsPage } from '../pages/settings';
  * page is not there yet shows an empty main area.
  */
 const routeTable: readonly { readonly path: string; readonly page: ReactNode }[] = [
-  { path: '/', page: null },
-  { path: '/destination/:iid', page: null },
+  { path: '/', page: <GameLibraryPage /> },
+  { path: '/destination/:iid', page: <GameServersPage /> },
   { path: '/destination/:iid/ping/:rid', page: null },
   { path: '/help', page: <HelpPage /> },
-  { path: '/tarn-well/manual', page: null },
+  { path: '/tarn-well/manual', page: <DestinationsPage /> },
   { path: '/settings', page: <SettingsPage /> },
   { path: '/report-problem', page: null },
 ];

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { useNavigate } from 'react-router';
-import { listen, type UnlistenFn } from '../bridge';
+import { subscribe } from '../bridge';
 
 const nativeDestinations: readonly (readonly [event: string, path: string])[] = [
   ['navigate-to-home', '/'],
@@ -8,12 +8,9 @@ const nativeDestinations: readonly (readonly [event: string, path: string])[] = 
   ['navigate-to-settings', '/settings'],
 ];
 
-const ignore = () => undefined;
-
 /**
  * Opens the page a native navigation event names. Each subscription lives from mount to unmount;
- * one still being confirmed at unmount is ended when the confirmation arrives. A subscription the
- * shell refuses is simply never received.
+ * one still being confirmed at unmount is ended when the confirmation arrives.
  */
 export function useNativeNavigation(): void {
   const navigate = useNavigate();
@@ -24,15 +21,13 @@ export function useNativeNavigation(): void {
   }, [navigate]);
 
   useEffect(() => {
-    const subscriptions: Promise<UnlistenFn | null>[] = nativeDestinations.map(([event, path]) =>
-      listen(event, () => {
+    const endings = nativeDestinations.map(([event, path]) =>
+      subscribe(event, () => {
         void navigateRef.current(path);
-      }).catch(() => null),
+      }),
     );
     return () => {
-      for (const subscription of subscriptions) {
-        void subscription.then((unlisten) => unlisten?.()).catch(ignore);
-      }
+      for (const end of endings) end();
     };
   }, []);
 }

@@ -1,0 +1,13 @@
+import { useEffect, useState } from 'react';
+
+/**
+ * A search text that outlives the page in local storage under `key`: it starts from the stored
+ * text and is written back at mount and at every change, the empty text included.
+ */
+export function useStoredSearchTerm(key: string): [term: string, setTerm: (term: string) => void] {
+  const [term, setTerm] = useState(() => localStorage.getItem(key) ?? '');
+  useEffect(() => {
+    localStorage.setItem(key, term);
+  }, [key, term]);
+  return [term, setTerm];
+}

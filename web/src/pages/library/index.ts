@@ -1,0 +1,1 @@
+export { GameLibraryPage } from './GameLibraryPage';
