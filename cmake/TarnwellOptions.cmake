@@ -10,6 +10,12 @@ if(TARNWELL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TARNWELL_SANITIZE_THREAD)
+  # asio completes handlers behind fences, which the sanitizer cannot see: g++ warns about them.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # Registers a GoogleTest executable with CTest. Usage:
 #   tarnwell_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [LABELS l...])
 function(tarnwell_add_test)

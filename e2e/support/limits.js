@@ -1,10 +1,11 @@
-// Every wait of the suite is bounded by one of these.
-export const DRIVER_START_MS = 10_000;
-export const SESSION_START_MS = 20_000;
-export const COMMAND_MS = 10_000;
-export const PAGE_READY_MS = 15_000;
+// Every wait of the suite is bounded by one of these. They only guard against a hang, so they are
+// generous: a busy two-core machine takes many times longer than an idle one.
+export const DRIVER_START_MS = 30_000;
+export const SESSION_START_MS = 60_000;
+export const COMMAND_MS = 30_000;
+export const PAGE_READY_MS = 45_000;
 // Each test and hook as a whole, so that a WebDriver call that never answers cannot stall the run.
-export const TEST_MS = 60_000;
+export const TEST_MS = 180_000;
 
 // Rejects with `what` when `promise` has not settled within `ms`.
 export function within(ms, what, promise) {

@@ -23,7 +23,7 @@ before(async () => {
   fleet = await startFleet(nodes.map(({ kind, ip }) => `${kind}:${ip}`));
   service = await startWebService({ ...demoFiles(), "staticnodes.json": catalogue(nodes) });
   // The cycle starts with the program; hold its node list back until the library surely listens.
-  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 15_000 });
+  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 30_000 });
 });
 after(async () => {
   await session?.close();
@@ -44,17 +44,16 @@ function measurementView(driver) {
   );
 }
 
-// The session's start, the held-back node list and three rounds of about two seconds each.
-const CYCLE_TEST_MS = 90_000;
 
-test("the progress panel follows the cycle's rounds and gives way to the completion alert", { timeout: CYCLE_TEST_MS }, async () => {
+test("the progress panel follows the cycle's rounds and gives way to the completion alert", { timeout: TEST_MS }, async () => {
   session = await startSession();
   const { driver } = session;
   await waitForPage(driver);
 
   // Sample what the page shows until the alert comes; every round takes seconds, so each is seen.
   const panels = new Set();
-  const deadline = Date.now() + 50_000;
+  // The held-back node list and three rounds of about two seconds each, on a slow machine.
+  const deadline = Date.now() + 120_000;
   let view = await measurementView(driver);
   while (!view.alert) {
     assert.ok(Date.now() < deadline, `no completion alert; panels seen: ${JSON.stringify([...panels])}`);

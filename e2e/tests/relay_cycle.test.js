@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { makeHome, startSession } from "../support/driver.js";
-import { TEST_MS } from "../support/limits.js";
+import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
 import { waitForPage } from "../support/page.js";
 import { catalogue, startFleet, startWebService } from "../support/services.js";
 
@@ -80,7 +80,7 @@ test("a cycle probes, reports progress, uploads cumulative results and caches th
     [[1, 3], [2, 1], [3, 3]],
   ]);
 
-  const seen = await until("ping-complete in the page", 10_000, async () => {
+  const seen = await until("ping-complete in the page", PAGE_READY_MS, async () => {
     const events = await session.driver.executeScript("return window.__seen;");
     return events.some(([event]) => event === "ping-complete") ? events : null;
   });
@@ -101,7 +101,7 @@ test("the next start asks conditionally and uses the cached catalogue on 304", {
   const tag = readFileSync(join(cacheFolder(home), "staticnodes.etag"), "utf8");
   await session.close();
   session = await startSession({ home });
-  await until("the cache line on standard output", 15_000, () =>
+  await until("the cache line on standard output", PAGE_READY_MS, () =>
     session.output().includes("Nodes not modified. Using cache.\n"),
   );
   const requests = (await service.requests()).filter(({ path }) => path === "/static/staticnodes.json");

@@ -35,6 +35,10 @@ class HandlerCompletion final : public Completion<Result> {
 
     void complete(Result result) override {
         auto executor = work_.get_executor();
+        // The posting thread still touches the run time after the handler may already have run
+        // elsewhere: until post has returned, the run time must not run out of work (and its
+        // owner destroy it).
+        const auto posting = asio::make_work_guard(executor);
         asio::post(executor, [handler = std::move(handler_), result = std::move(result),
                               work = std::move(work_)]() mutable {
             // The cancellation handler refers to this operation: it must go before the awaiting

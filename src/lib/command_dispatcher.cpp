@@ -1,7 +1,5 @@
 #include "lib/command_dispatcher.hpp"
 
-#include <asio/co_spawn.hpp>
-#include <asio/detached.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,7 +85,9 @@ void write_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
                               : std::unexpected(stored.error()));
 }
 
-// The arguments travel undecoded into the task; it answers when the probe ends.
+// The arguments travel undecoded into the task; it answers when the probe ends. Each call runs on
+// a strand of its own: its socket and its timer complete on the run time's threads and must never
+// run in parallel.
 void spawn_direct_ping(shell::Invocation& invocation, const shell::AppHandle& app) {
     auto task = [call = std::move(invocation)]() mutable -> asio::awaitable<void> {
         auto result = co_await direct_ping(call.args());
@@ -97,7 +97,7 @@ void spawn_direct_ping(shell::Invocation& invocation, const shell::AppHandle& ap
             call.reject(result.error());
         }
     };
-    asio::co_spawn(app.runtime().executor(), std::move(task), asio::detached);
+    app.runtime().spawn_detached(std::move(task));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "diagnostics/diagnostics_operations.hpp"
 #include "lib/service_endpoint.hpp"
 
 namespace tarnwell {
@@ -20,8 +21,9 @@ struct RelaySettings {
     ServiceEndpoint service;
     // After every round, whether or not it uploaded.
     std::chrono::milliseconds round_pause{100};
-    // From the end of one cycle, whatever its outcome, to the start of the next.
-    std::chrono::milliseconds cycle_pause{std::chrono::seconds(3600)};
+    // From the end of one cycle, whatever its outcome, to the start of the next: the delay the
+    // diagnostics announce.
+    std::chrono::milliseconds cycle_pause{cycle_delay_ms};
 };
 
 }  // namespace tarnwell

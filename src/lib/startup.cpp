@@ -14,6 +14,7 @@
 #include "shell/gtk/opener_plugin.hpp"
 #include "shell/http_plugin.hpp"
 #include "shell/store_plugin.hpp"
+#include "support/receive_timestamps.hpp"
 
 namespace tarnwell {
 namespace {
@@ -28,6 +29,8 @@ namespace {
 
 void setup_app(const shell::AppHandle& app) {
     load_settings(app);
+    // Long before the first probe: the kernel stamps arrivals only some time after it is asked.
+    keep_receive_stamping_on();
     // The task gets a handle of its own (a copy of this one) and runs detached.
     spawn_relay_task(app);
 }

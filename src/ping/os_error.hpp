@@ -9,4 +9,7 @@ namespace tarnwell {
 
 std::string os_error_text(const std::error_code& error);
 
+// The error of the system call that just failed (errno).
+std::error_code last_os_error();
+
 }  // namespace tarnwell

@@ -1,5 +1,8 @@
 #include "ping/ping_round.hpp"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <asio/bind_cancellation_slot.hpp>
 #include <asio/cancellation_signal.hpp>
 #include <asio/co_spawn.hpp>
@@ -8,11 +11,22 @@
 #include <exception>
 #include <system_error>
 
-#include "ping/deadline.hpp"
+#include "ping/completion_token.hpp"
 #include "ping/ping_node.hpp"
+#include "ping/probe_descriptors.hpp"
 
 namespace tarnwell {
 namespace {
+
+// One worker per node in progress: the limit (0: every node at once), but never more than the
+// descriptors the process can spare, since each node in progress holds one probe socket.
+std::size_t worker_count(std::size_t nodes, std::uint64_t limit) {
+    std::size_t workers = limit == 0 || limit > nodes ? nodes : static_cast<std::size_t>(limit);
+    if (workers > 1) {
+        workers = std::min(workers, probe_descriptor_budget());
+    }
+    return workers;
+}
 
 // The state of one round, shared by its workers on one strand. It lives in the round's frame,
 // which waits for every worker to end, so no worker outlives it.
@@ -22,8 +36,7 @@ class RoundRun {
              std::uint64_t limit)
         : nodes_(std::move(nodes)),
           common_(std::move(common)),
-          workers_(limit == 0 || limit > nodes_.size() ? nodes_.size()
-                                                       : static_cast<std::size_t>(limit)),
+          workers_(worker_count(nodes_.size(), limit)),
           all_ended_(executor, std::chrono::steady_clock::time_point::max()) {}
 
     // Each worker probes the next node of the list until none is left, so at most one node per
@@ -135,8 +148,11 @@ asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
     // Its own strand, so that the probes of the round never run in parallel whatever executor
     // the caller runs on.
     const auto strand = asio::make_strand(co_await asio::this_coro::executor);
-    co_return co_await asio::co_spawn(
+    auto outcome = co_await asio::co_spawn(
         strand, drive_round(std::move(nodes), std::move(common), limit), asio::use_awaitable);
+    // A large round leaves its probes' memory in the allocator's free lists: give it back.
+    ::malloc_trim(0);
+    co_return outcome;
 }
 
 }  // namespace tarnwell

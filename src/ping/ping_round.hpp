@@ -1,7 +1,9 @@
 #pragma once
 // One round of the relay measurement: every node of the list probed once, at most `limit` nodes
-// in progress at a time (0: no limit), started in list order. The probes interleave at their
-// waits inside the calling task and never run in parallel.
+// in progress at a time (0: no limit set), started in list order; never so many that the probe
+// sockets would take the descriptors kept for the rest of the program. The probes interleave at
+// their waits inside the calling task and never run in parallel. The round's memory goes back to
+// the system when it ends.
 
 #include <asio/awaitable.hpp>
 #include <cstdint>

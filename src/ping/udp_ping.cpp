@@ -9,58 +9,102 @@
 #include <string>
 
 #include "ping/address_syntax.hpp"
-#include "ping/deadline.hpp"
+#include "ping/completion_token.hpp"
 #include "ping/os_error.hpp"
+#include "ping/probe_socket.hpp"
 #include "ping/relay_probe.hpp"
+#include "support/receive_timestamps.hpp"
+#include "support/socket_deadline.hpp"
 
 namespace tarnwell {
 namespace {
 
 using std::chrono::steady_clock;
 
-enum class ReadAttempt { received, not_ready };
+bool not_ready(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
+}
 
-// One non-blocking read into the reply buffer. Linux cuts a longer datagram to the buffer without
-// failing, so the cut is detected here and reported as the error it is elsewhere.
-std::expected<ReadAttempt, std::error_code> read_reply(asio::ip::udp::socket& socket) {
+// A socket on "0.0.0.0:0" whose arrivals the kernel stamps.
+std::expected<void, std::error_code> open_stamping_socket(asio::ip::udp::socket& socket) {
+    if (auto opened = open_probe_socket(socket, asio::ip::udp::v4()); !opened) {
+        return opened;
+    }
+    if (auto stamped = stamp_arrivals(socket.native_handle()); !stamped) {
+        return stamped;
+    }
+    std::error_code error;
+    socket.bind({asio::ip::address_v4::any(), 0}, error);
+    if (error) {
+        return std::unexpected(error);
+    }
+    return {};
+}
+
+// Sends at once; only a socket that is momentarily busy waits until it takes the datagram.
+asio::awaitable<std::expected<SendInstant, std::error_code>> send_ping(
+    asio::ip::udp::socket& socket, const asio::ip::udp::endpoint& target) {
+    for (;;) {
+        const auto sent = SendInstant::now();
+        if (::sendto(socket.native_handle(), udp_ping_payload.data(), udp_ping_payload.size(), 0,
+                     target.data(), static_cast<socklen_t>(target.size())) >= 0) {
+            co_return sent;
+        }
+        if (!not_ready(errno)) {
+            co_return std::unexpected(last_os_error());
+        }
+        if (const auto [error] =
+                co_await socket.async_wait(asio::ip::udp::socket::wait_write, as_result);
+            error) {
+            co_return std::unexpected(error);
+        }
+    }
+}
+
+// One read of the reply, with the kernel's arrival stamp. Linux cuts a longer datagram to the
+// buffer without failing, so the cut is detected here and reported as the error it is elsewhere.
+// None: nothing to read yet.
+std::optional<std::expected<std::optional<timespec>, std::error_code>> read_reply(int fd) {
     std::array<char, udp_reply_buffer_size> buffer{};
+    alignas(cmsghdr) std::array<char, receive_stamp_space> control{};
     iovec part{.iov_base = buffer.data(), .iov_len = buffer.size()};
     msghdr message{};
     message.msg_iov = &part;
     message.msg_iovlen = 1;
-    if (::recvmsg(socket.native_handle(), &message, MSG_DONTWAIT) >= 0) {
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    if (::recvmsg(fd, &message, 0) >= 0) {
         if ((message.msg_flags & MSG_TRUNC) != 0) {
             return std::unexpected(std::error_code(EMSGSIZE, std::system_category()));
         }
-        return ReadAttempt::received;
+        return arrival_stamp(message);
     }
-    const int error = errno;
-    if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR) {
-        return ReadAttempt::not_ready;
+    if (not_ready(errno)) {
+        return std::nullopt;
     }
-    return std::unexpected(std::error_code(error, std::system_category()));
+    return std::unexpected(last_os_error());
 }
 
-// Waits for the reply until `deadline`; the first receive error ends the wait.
-asio::awaitable<std::expected<void, std::string>> await_reply(asio::ip::udp::socket& socket,
-                                                              steady_clock::time_point deadline) {
-    for (;;) {
-        const auto ready = co_await before_deadline(
-            socket.async_wait(asio::ip::udp::socket::wait_read, as_result), deadline);
-        if (!ready) {
-            co_return std::unexpected(std::string(udp_ping_timed_out));
-        }
-        if (const auto [error] = *ready; error) {
+// Waits for the reply until `deadline`; the first receive error ends the wait. Gives the reply's
+// arrival stamp, if it has one.
+asio::awaitable<std::expected<std::optional<timespec>, std::string>> await_reply(
+    asio::ip::udp::socket& socket, steady_clock::time_point deadline) {
+    const SocketDeadline limit(socket, deadline);
+    // Checked before each wait: a wait begun after the limit passed would not be cancelled.
+    while (!limit.expired()) {
+        const auto [error] =
+            co_await socket.async_wait(asio::ip::udp::socket::wait_read, as_result);
+        if (error && !limit.expired()) {
             co_return std::unexpected(os_error_text(error));
         }
-        const auto attempt = read_reply(socket);
-        if (!attempt) {
-            co_return std::unexpected(os_error_text(attempt.error()));
-        }
-        if (*attempt == ReadAttempt::received) {
-            co_return std::expected<void, std::string>{};
+        if (auto reply = read_reply(socket.native_handle())) {
+            if (!*reply) {
+                co_return std::unexpected(os_error_text(reply->error()));
+            }
+            co_return **reply;
         }
     }
+    co_return std::unexpected(std::string(udp_ping_timed_out));
 }
 
 }  // namespace
@@ -72,28 +116,18 @@ asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port) 
     }
 
     asio::ip::udp::socket socket(co_await asio::this_coro::executor);
-    std::error_code error;
-    socket.open(asio::ip::udp::v4(), error);
-    if (!error) {
-        socket.bind({asio::ip::address_v4::any(), 0}, error);
+    if (auto opened = open_stamping_socket(socket); !opened) {
+        co_return std::unexpected(os_error_text(opened.error()));
     }
-    if (error) {
-        co_return std::unexpected(os_error_text(error));
+    const auto sent = co_await send_ping(socket, {target->address, target->port});
+    if (!sent) {
+        co_return std::unexpected(os_error_text(sent.error()));
     }
-
-    const auto start = steady_clock::now();
-    const auto [send_error, sent] = co_await socket.async_send_to(
-        asio::buffer(udp_ping_payload.data(), udp_ping_payload.size()),
-        asio::ip::udp::endpoint(target->address, target->port), as_result);
-    if (send_error) {
-        co_return std::unexpected(os_error_text(send_error));
+    const auto arrival = co_await await_reply(socket, steady_clock::now() + udp_reply_wait);
+    if (!arrival) {
+        co_return std::unexpected(arrival.error());
     }
-
-    const auto reply = co_await await_reply(socket, steady_clock::now() + udp_reply_wait);
-    if (!reply) {
-        co_return std::unexpected(reply.error());
-    }
-    co_return steady_clock::now() - start;
+    co_return round_trip(*sent, *arrival);
 }
 
 }  // namespace tarnwell

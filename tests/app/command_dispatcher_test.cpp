@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "diagnostics/diagnostics_state.hpp"
 #include "lib/app_state.hpp"
+#include "loopback_peers.hpp"
 #include "shell/store_collection.hpp"
 #include "testkit/temp_dir.hpp"
 #include "testkit/test_app.hpp"
@@ -151,6 +155,42 @@ TEST_F(Dispatcher, RunsDirectPingInATaskOfItsOwn) {
         call_later("direct_ping", {{"ip", "example.com"}, {"port", 80}, {"protocol", "TCP"}});
     ASSERT_TRUE(failed.ok);
     EXPECT_EQ(failed.body, R"({"rtt":1000.0,"error":"invalid socket address syntax"})");
+}
+
+// Replies that arrive right at the 1 s limit make the probe's wait and its timer finish together on
+// the run time's threads: each call must stay on a strand of its own for that to be safe (the
+// thread sanitizer build checks it), and every call still answers once.
+TEST_F(Dispatcher, DirectPingsEndingAtTheirLimitAnswerEachCallOnce) {
+    testing::UdpResponder at_limit({.reply_size = 4, .delay = std::chrono::milliseconds(1000)});
+    ASSERT_TRUE(at_limit.bind("127.0.0.1", 0));
+    at_limit.start();
+    constexpr int calls = 100;
+    std::mutex mutex;
+    std::vector<shell::Reply> replies;
+    std::condition_variable all_answered;
+    for (int i = 0; i < calls; ++i) {
+        shell::Invocation invocation(
+            "direct_ping", {{"ip", "127.0.0.1"}, {"port", at_limit.port()}, {"protocol", "UDP"}},
+            [&](shell::Reply reply) {
+                const std::lock_guard lock(mutex);
+                replies.push_back(std::move(reply));
+                all_answered.notify_all();
+            });
+        ASSERT_TRUE(dispatch_command(invocation, app.handle()));
+    }
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(all_answered.wait_for(lock, std::chrono::seconds(30),
+                                      [&] { return replies.size() == calls; }));
+    for (const auto& reply : replies) {
+        ASSERT_TRUE(reply.ok) << reply.body;
+        const auto result = nlohmann::json::parse(reply.body);
+        if (result["error"].is_null()) {
+            EXPECT_GE(result["rtt"].get<double>(), 1000.0 - 1.0);
+        } else {
+            EXPECT_EQ(result,
+                      nlohmann::json::parse(R"({"rtt":1000.0,"error":"UDP ping timed out"})"));
+        }
+    }
 }
 
 }  // namespace

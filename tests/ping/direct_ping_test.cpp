@@ -5,8 +5,11 @@
 
 #include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "loopback_peers.hpp"
+#include "run_all_on_this_thread.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
 
@@ -155,6 +158,30 @@ TEST(DirectPing, ConcurrentCallsOnTheRunTimeAnswerIndependently) {
     EXPECT_EQ(udp->error, std::nullopt);
     EXPECT_GE(*udp->rtt, 200.0);
     EXPECT_THAT(write_direct_ping_result(*udp), HasSubstr(R"("error":null)"));
+}
+
+// A sample is the round trip on the path, not the time until the program got round to the reply:
+// with the probe's thread kept busy for 100 ms right after the send, the loopback round trip still
+// reads as well under that.
+TEST(DirectPing, SamplesDoNotIncludeTheTimeTheReplyWaitedToBeRead) {
+    UdpResponder echo({.reply_size = 4});
+    ASSERT_TRUE(echo.bind("127.0.0.1", 0));
+    echo.start();
+    TcpListener listener("127.0.0.1", 0);
+    for (const auto& call_args :
+         {args("127.0.0.1", echo.port(), "UDP"), args("127.0.0.1", listener.port(), "TCP")}) {
+        std::vector<asio::awaitable<Answer>> tasks;
+        tasks.push_back(direct_ping(call_args));
+        // Runs once the probe waits for its reply.
+        tasks.push_back([]() -> asio::awaitable<Answer> {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            co_return Answer{};
+        }());
+        const auto answer = testing::run_all_on_this_thread(std::move(tasks)).at(0);
+        ASSERT_TRUE(answer) << call_args.dump();
+        EXPECT_EQ(answer->error, std::nullopt) << call_args.dump();
+        EXPECT_LT(*answer->rtt, 50.0) << call_args.dump();
+    }
 }
 
 }  // namespace

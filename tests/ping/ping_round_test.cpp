@@ -8,17 +8,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <asio/co_spawn.hpp>
 #include <asio/experimental/awaitable_operators.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/use_awaitable.hpp>
+#include <asio/use_future.hpp>
+#include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "diagnostics/diagnostics_texts.hpp"
 #include "diagnostics/recorders.hpp"
+#include "http/client.hpp"
 #include "loopback_peers.hpp"
-#include "ping/os_error.hpp"
+#include "native/fake_service.hpp"
 #include "ping/relay_probe.hpp"
+#include "ping/udp_ping.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
 
@@ -297,31 +303,58 @@ class FewDescriptors {
     rlimit saved_{};
 };
 
-TEST_F(RoundTest, WithoutALimitMoreNodesThanDescriptorsStillAllComplete) {
+// A round without a limit keeps a reserve of descriptors for the rest of the program: while its
+// probes hold all they may, a direct ping and an HTTP request still get theirs, and no probe
+// fails for want of one.
+TEST_F(RoundTest, WithoutALimitTheRoundLeavesDescriptorsForCommandsAndRequests) {
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizers' type checks open descriptors of their own and fail when none is left.
     GTEST_SKIP() << "not with the sanitizers: they need descriptors of their own";
 #endif
-    begin_round(0);
-    constexpr std::uint32_t node_count = 60;
-    RelayPeers peers(node_count, {.reply_size = 4, .delay = std::chrono::milliseconds(50)});
+    const testing::FakeService service;  // its process keeps the open-file limit it starts with
+    service.set_file("staticnodes.json", "{}");
+    UdpResponder direct({.reply_size = 4});
+    ASSERT_TRUE(direct.bind("127.0.0.1", 0));
+    direct.start();
+    constexpr std::uint32_t node_count = 200;
+    RelayPeers peers(node_count, {.reply_size = 4, .delay = 300ms});
     std::vector<StaticNode> nodes;
     for (std::uint32_t i = 0; i < node_count; ++i) {
         nodes.push_back(relay_node(peers.addresses[i], i));
     }
-    const auto refused = os_error_text(std::error_code(EMFILE, std::system_category()));
-    const auto outcome = run_on_this_thread([&, this]() -> asio::awaitable<Internal<>> {
-        const FewDescriptors few(20);
-        co_return co_await run_ping_round(nodes, samples_, diagnostics_, 0, std::nullopt, 1, 3);
+    begin_round(0);
+
+    const FewDescriptors few(100);
+    auto round = asio::co_spawn(
+        runtime_.executor(), run_ping_round(nodes, samples_, diagnostics_, 0, std::nullopt, 1, 3),
+        asio::use_future);
+    // Once the round holds all the sockets it may (its replies come 300 ms late), the others ask
+    // for theirs.
+    while (peers.responder.requests() < 30) {
+        std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(50ms);
+    const auto udp = run_on_this_thread(udp_ping("127.0.0.1", direct.port()));
+    EXPECT_TRUE(udp) << udp.error();
+    const auto fetched = run_on_this_thread([&]() -> asio::awaitable<std::string> {
+        http::Client client;
+        auto response = co_await client.send(
+            http::Request("GET", service.origin() + "/static/staticnodes.json"));
+        if (!response) {
+            co_return response.error().message;
+        }
+        auto body = co_await http::read_body(*response);
+        co_return body ? *body : body.error().message;
     }());
+    EXPECT_EQ(fetched, "{}");
+
+    ASSERT_EQ(round.wait_for(30s), std::future_status::ready);
+    const auto outcome = round.get();
     ASSERT_TRUE(outcome) << outcome.error().message;
     const auto record = round_record();
     EXPECT_EQ(record.completed_nodes, node_count);
-    EXPECT_GT(record.udp_successes, 0U);
-    EXPECT_GT(record.udp_failures, 0U);
-    EXPECT_EQ(record.udp_successes + record.tcp_successes, samples().size());
-    ASSERT_FALSE(record.recent_errors.empty());
-    EXPECT_EQ(record.recent_errors.back().message, refused);
+    EXPECT_EQ(record.udp_successes, node_count);
+    EXPECT_THAT(record.recent_errors, ::testing::IsEmpty());
 }
 
 }  // namespace

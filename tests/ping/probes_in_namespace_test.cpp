@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -73,6 +74,25 @@ TEST_F(ProbesInNamespace, UdpAndTcpToSilentRejectingAndUnroutablePeers) {
         {PeerNetwork::unroutable_address, "UDP", "Network is unreachable (os error 101)"},
         {PeerNetwork::unroutable_address, "TCP", "Network is unreachable (os error 101)"},
     });
+}
+
+// The 1 s limits are rules: a silent peer is given up after 1 s and not before. The upper bound
+// is generous (a busy machine) and only catches a limit that grew.
+TEST_F(ProbesInNamespace, SilentPeersAreGivenUpAfterOneSecond) {
+    enter(false);
+    for (const char* protocol : {"UDP", "TCP", "ICMP"}) {
+        SCOPED_TRACE(protocol);
+        std::vector<asio::awaitable<Answer>> call;
+        call.push_back(direct_ping(
+            {{"ip", PeerNetwork::silent_address}, {"port", 10007U}, {"protocol", protocol}}));
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = testing::run_all_on_this_thread(std::move(call)).at(0);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->error);
+        EXPECT_GE(elapsed, std::chrono::seconds(1));
+        EXPECT_LT(elapsed, std::chrono::milliseconds(2500));
+    }
 }
 
 // Raw sockets where ping sockets are not allowed (the default), ping sockets where they are.

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "loopback_peers.hpp"
 #include "open_descriptors.hpp"
 #include "run_on_this_thread.hpp"
+#include "support/receive_timestamps.hpp"
 
 namespace tarnwell {
 namespace {
@@ -28,6 +30,7 @@ TEST(UdpPing, AnyReplyThatFitsEightBytesCountsALongerOneIsAReceiveError) {
         std::size_t reply_size;
         bool counts;
     } cases[] = {{0, true}, {4, true}, {8, true}, {9, false}, {1400, false}};
+    keep_receive_stamping_on();  // the one socket the process keeps for it
     const auto descriptors = open_descriptor_count();
     for (const auto& c : cases) {
         const auto outcome = ping_responder({.reply_size = c.reply_size});
@@ -49,9 +52,14 @@ TEST(UdpPing, NoReplyWithinOneSecondTimesOut) {
     UdpResponder responder({.silent = true});
     ASSERT_TRUE(responder.bind("127.0.0.1", 0));
     responder.start();
+    const auto start = std::chrono::steady_clock::now();
     const auto outcome = run_on_this_thread(udp_ping("127.0.0.1", responder.port()));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(outcome, std::unexpected("UDP ping timed out"));
     EXPECT_EQ(responder.requests(), 1U);
+    // The wait is a rule: never shorter than 1 s; the upper bound only catches a longer one.
+    EXPECT_GE(elapsed, std::chrono::seconds(1));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(2500));
 }
 
 TEST(UdpPing, AddressesThatDoNotParseSendNothing) {

@@ -218,6 +218,18 @@ TEST_F(RelayLoop, EmptyCatalogueRunsThreeRoundsWithoutUploads) {
         EXPECT_EQ(round.upload_status, UploadStatus::skipped_no_results);
         EXPECT_FALSE(round.upload.has_value());
     }
+    // The pauses are rules: 100 ms after each round (the wall-clock times are whole
+    // milliseconds, so a gap may read 1 ms short), and no next cycle before the hour the
+    // diagnostics announce.
+    for (std::size_t r = 0; r + 1 < cycle.rounds.size(); ++r) {
+        const auto& ended = cycle.rounds[r].timing;
+        ASSERT_TRUE(ended.finished_at_unix_ms);
+        const auto gap = cycle.rounds[r + 1].timing.started_at_unix_ms - *ended.finished_at_unix_ms;
+        EXPECT_GE(gap, 99U) << "after round " << r + 1;
+        EXPECT_LT(gap, 1000U) << "after round " << r + 1;
+    }
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(relay_record(*diagnostics()).cycles_started, 1U);
 }
 
 TEST_F(RelayLoop, StartSweepsWhatInterruptedCacheWritesLeft) {

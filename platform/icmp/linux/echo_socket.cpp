@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <asio/ip/udp.hpp>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+
+#include "support/receive_timestamps.hpp"
 
 namespace tarnwell::icmp::linux_backend {
 namespace {
@@ -65,6 +68,9 @@ std::expected<void, std::error_code> configure(int fd, EchoSocketKind kind, int 
     if (done && kind == EchoSocketKind::raw) {
         done = filter_raw(fd, family);
     }
+    if (done) {
+        done = stamp_arrivals(fd);
+    }
     if (done && options.source) {
         const asio::ip::udp::endpoint source(*options.source, 0);
         if (::bind(fd, source.data(), static_cast<socklen_t>(source.size())) != 0) {
@@ -85,13 +91,27 @@ std::expected<int, std::error_code> open_kind(EchoSocketKind kind, int family) {
     return fd;
 }
 
+// Set once the system has refused a ping socket for the family: later echoes go straight to the
+// raw socket.
+std::atomic<bool>& ping_sockets_refused(int family) {
+    static std::atomic<bool> refused_v4{false};
+    static std::atomic<bool> refused_v6{false};
+    return family == AF_INET ? refused_v4 : refused_v6;
+}
+
 }  // namespace
 
 std::expected<EchoSocket, std::error_code> open_echo_socket(const asio::any_io_executor& executor,
                                                             int family,
                                                             const RequestorOptions& options) {
+    auto& refused = ping_sockets_refused(family);
     auto kind = EchoSocketKind::ping;
-    auto fd = open_kind(kind, family);
+    std::expected<int, std::error_code> fd = std::unexpected(std::error_code());
+    if (!refused.load(std::memory_order_relaxed)) {
+        fd = open_kind(kind, family);
+        refused.store(!fd && (fd.error().value() == EACCES || fd.error().value() == EPERM),
+                      std::memory_order_relaxed);
+    }
     if (!fd) {
         kind = EchoSocketKind::raw;
         fd = open_kind(kind, family);

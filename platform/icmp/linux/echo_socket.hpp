@@ -22,8 +22,9 @@ struct EchoSocket {
     int family;  // AF_INET or AF_INET6
 };
 
-// Opens and configures (time to live, source address, error reporting) a socket for `family`.
-// The error is the raw socket's when neither kind can be opened.
+// Opens and configures (time to live, source address, error reporting, arrival stamps) a socket
+// for `family`. The error is the raw socket's when neither kind can be opened. Once the system
+// has refused a ping socket for a family, later calls open the raw socket straight away.
 std::expected<EchoSocket, std::error_code> open_echo_socket(const asio::any_io_executor& executor,
                                                             int family,
                                                             const RequestorOptions& options);

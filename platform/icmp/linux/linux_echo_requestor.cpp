@@ -1,6 +1,7 @@
 // The echo client over Linux ICMP sockets: the request goes out at once; a coroutine on the
 // requestor's executor then reads the socket until a packet settles the echo or the time-out
-// passes, and hands the outcome to the reply channel.
+// passes, and hands the outcome to the reply channel. The round trip runs from just before the
+// send to the kernel's arrival stamp of the reply.
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -9,9 +10,7 @@
 #include <asio/co_spawn.hpp>
 #include <asio/detached.hpp>
 #include <asio/experimental/as_tuple.hpp>
-#include <asio/experimental/awaitable_operators.hpp>
 #include <asio/ip/udp.hpp>
-#include <asio/steady_timer.hpp>
 #include <asio/use_awaitable.hpp>
 #include <atomic>
 #include <cerrno>
@@ -22,12 +21,12 @@
 #include "icmp/echo_requestor.hpp"
 #include "icmp/linux/echo_packets.hpp"
 #include "icmp/linux/echo_socket.hpp"
+#include "support/receive_timestamps.hpp"
+#include "support/socket_deadline.hpp"
 
 namespace tarnwell::icmp {
 namespace linux_backend {
 namespace {
-
-using std::chrono::steady_clock;
 
 constexpr auto as_result = asio::experimental::as_tuple(asio::use_awaitable);
 // Room for an ICMP error quoting our request behind two IPv4 headers with options.
@@ -75,13 +74,26 @@ std::optional<ReplyStatus> read_error_queue(int fd, const EchoMatch& match) {
     }
 }
 
-std::optional<ReplyStatus> read_packets(int fd, const EchoMatch& match) {
+// What settled the echo, with the kernel's arrival stamp of the packet that did.
+struct Settled {
+    ReplyStatus status;
+    std::optional<timespec> arrival;
+};
+
+std::optional<Settled> read_packets(int fd, const EchoMatch& match) {
     for (;;) {
         std::array<std::uint8_t, receive_buffer_size> packet{};
+        alignas(cmsghdr) std::array<char, receive_stamp_space> control{};
         asio::ip::udp::endpoint source;
-        socklen_t source_size = static_cast<socklen_t>(source.capacity());
-        const auto size =
-            ::recvfrom(fd, packet.data(), packet.size(), MSG_DONTWAIT, source.data(), &source_size);
+        iovec part{.iov_base = packet.data(), .iov_len = packet.size()};
+        msghdr message{};
+        message.msg_name = source.data();
+        message.msg_namelen = static_cast<socklen_t>(source.capacity());
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+        const auto size = ::recvmsg(fd, &message, MSG_DONTWAIT);
         if (size < 0) {
             if (errno == EINTR) {
                 continue;
@@ -89,49 +101,45 @@ std::optional<ReplyStatus> read_packets(int fd, const EchoMatch& match) {
             // Drained, or an error the error queue reports in detail: wait for more.
             return std::nullopt;
         }
-        source.resize(source_size);
+        source.resize(message.msg_namelen);
         const std::span<const std::uint8_t> received(packet.data(), static_cast<std::size_t>(size));
         if (auto status = classify_packet(match, received, source.address())) {
-            return status;
+            return Settled{*status, arrival_stamp(message)};
         }
     }
 }
 
-std::optional<ReplyStatus> read_queued(EchoSocket& socket, const EchoMatch& match) {
+std::optional<Settled> read_queued(EchoSocket& socket, const EchoMatch& match) {
     const int fd = socket.descriptor.native_handle();
     if (socket.kind == EchoSocketKind::ping) {
         if (auto status = read_error_queue(fd, match)) {
-            return status;
+            return Settled{*status, std::nullopt};
         }
     }
     return read_packets(fd, match);
 }
 
 asio::awaitable<void> await_reply(std::shared_ptr<SharedSocket> shared, EchoMatch match,
-                                  steady_clock::time_point sent_at,
-                                  std::chrono::milliseconds timeout, ReplySender reply) {
-    using namespace asio::experimental::awaitable_operators;
-    asio::steady_timer timer(co_await asio::this_coro::executor, sent_at + timeout);
-    for (;;) {
-        auto first = co_await (shared->socket.descriptor.async_wait(
-                                   asio::posix::descriptor_base::wait_read, as_result) ||
-                               timer.async_wait(as_result));
-        if (first.index() == 1) {
-            shared->waiting = false;
-            reply.send({ReplyStatus::timed_out, timeout});
-            co_return;
-        }
-        if (const auto [error] = std::get<0>(first); error) {
+                                  SendInstant sent, std::chrono::milliseconds timeout,
+                                  ReplySender reply) {
+    auto& descriptor = shared->socket.descriptor;
+    const SocketDeadline limit(descriptor, sent.monotonic + timeout);
+    // Checked before each wait: a wait begun after the limit passed would not be cancelled.
+    while (!limit.expired()) {
+        const auto [error] =
+            co_await descriptor.async_wait(asio::posix::descriptor_base::wait_read, as_result);
+        if (error && !limit.expired()) {
             co_return;  // the requestor was released: the channel closes without a reply
         }
-        if (const auto status = read_queued(shared->socket, match)) {
+        if (const auto settled = read_queued(shared->socket, match)) {
             shared->waiting = false;
-            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                steady_clock::now() - sent_at);
-            reply.send({*status, elapsed});
+            reply.send({settled->status, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             round_trip(sent, settled->arrival))});
             co_return;
         }
     }
+    shared->waiting = false;
+    reply.send({ReplyStatus::timed_out, timeout});
 }
 
 class LinuxEchoRequestor final : public EchoRequestor {
@@ -159,7 +167,7 @@ class LinuxEchoRequestor final : public EchoRequestor {
         const std::uint16_t sequence = next_sequence_++;
         const auto request = make_echo_request(target_.is_v6(), identifier_, sequence);
         const asio::ip::udp::endpoint destination(target_, 0);
-        const auto sent_at = steady_clock::now();
+        const auto sent = SendInstant::now();
         if (::sendto(shared_->socket.descriptor.native_handle(), request.data(), request.size(),
                      MSG_DONTWAIT, destination.data(),
                      static_cast<socklen_t>(destination.size())) < 0) {
@@ -172,7 +180,7 @@ class LinuxEchoRequestor final : public EchoRequestor {
                         .with_ip_header = raw && target_.is_v4()};
         shared_->waiting = true;
         asio::co_spawn(executor_,
-                       await_reply(shared_, std::move(match), sent_at, timeout_, std::move(reply)),
+                       await_reply(shared_, std::move(match), sent, timeout_, std::move(reply)),
                        asio::detached);
         return {};
     }

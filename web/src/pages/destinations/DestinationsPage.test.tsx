@@ -8,8 +8,6 @@ import { currentLocation, renderPage } from '../../test/renderPage';
 import { DestinationsPage } from './DestinationsPage';
 
 vi.mock('../../data/loadDestinationHints', () => ({ loadDestinationHints: vi.fn() }));
-vi.setConfig({ testTimeout: 30_000 });
-
 const load = vi.mocked(loadDestinationHints);
 const hints = [
   { iid: 9001, rid: 1, location: 'Seoul East' },

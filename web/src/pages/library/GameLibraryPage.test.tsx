@@ -11,8 +11,6 @@ const gamesNamed = (count: number, prefix = 'Game') =>
   Array.from({ length: count }, (_, index) => game(index + 1, `${prefix} ${String(index + 1)}`));
 
 // Rendering MUI tiles in jsdom is slow on a busy machine; this bound only guards against a hang.
-vi.setConfig({ testTimeout: 30_000 });
-
 let shell: FakeShell;
 let scrollTo: ReturnType<typeof vi.fn>;
 

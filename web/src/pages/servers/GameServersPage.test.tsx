@@ -1,11 +1,9 @@
 import { screen, within } from '@testing-library/react';
-import { describe, expect, it, vi } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import '../../i18n';
 import type { Destination } from '../../data';
 import { game, renderPage } from '../../test/renderPage';
 import { GameServersPage } from './GameServersPage';
-
-vi.setConfig({ testTimeout: 30_000 });
 
 const server = (rid: number, location: string, isPrivate: number): Destination => ({
   rid,
