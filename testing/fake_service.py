@@ -7,20 +7,17 @@ listens on as the first line of standard output (with HTTPS, followed by the pla
 the control interface). See README.md in this folder.
 """
 
-import argparse
 import base64
 import hashlib
 import json
 import os
-import select
-import socket
 import ssl
 import sys
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from fake_common import watch_parent
+from fake_common import (QuietHandler, Server, serve, service_arguments, wait_for_client_to_leave,
+                         watch_parent)
 
 CONTROL = "/__control/"
 UPLOAD_PATH = "/api/rtt_update"
@@ -132,13 +129,8 @@ def apply_fault(reply, fault):
     return reply
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
+class Handler(QuietHandler):
     server_version = "fake-service"
-    sys_version = ""
-
-    def log_message(self, format, *args):  # keep test output quiet
-        pass
 
     # --- plumbing -------------------------------------------------------------------------
 
@@ -181,11 +173,8 @@ class Handler(BaseHTTPRequestHandler):
 
     def stay_silent(self, fault):
         """Never answers: waits until the client gives up (or a long bound passes)."""
-        limit = time.monotonic() + min(fault.get("silent_ms", LONGEST_SILENCE_S * 1000) / 1000, LONGEST_SILENCE_S)
-        while time.monotonic() < limit:
-            readable, _, _ = select.select([self.connection], [], [], 0.05)
-            if readable and not self.connection.recv(4096, socket.MSG_PEEK):
-                break
+        wait_for_client_to_leave(self.connection,
+                                 min(fault.get("silent_ms", LONGEST_SILENCE_S * 1000) / 1000, LONGEST_SILENCE_S))
         self.close_connection = True
 
     def json_reply(self, value, status=200):
@@ -261,23 +250,11 @@ class Handler(BaseHTTPRequestHandler):
     do_GET = do_POST = do_PUT = do_DELETE = do_PATCH = do_HEAD = do_OPTIONS = handle_any
 
 
-class Server(ThreadingHTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-    def handle_error(self, request, client_address):
-        pass  # a client that goes away mid-answer is part of the tests
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--host", default="127.0.0.1")
-    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    parser = service_arguments(__doc__.splitlines()[0])
     parser.add_argument("--data", help="folder of files served under /static/")
     parser.add_argument("--tls-cert", help="serve HTTPS with this certificate chain (PEM)")
     parser.add_argument("--tls-key", help="the certificate's private key (PEM)")
-    parser.add_argument("--exit-with-parent", action="store_true",
-                        help="stop when the process that started this one ends")
     args = parser.parse_args()
     if args.exit_with_parent:
         watch_parent()
@@ -295,10 +272,7 @@ def main():
         threading.Thread(target=control.serve_forever, args=(0.1,), daemon=True).start()
         ports.append(control.server_address[1])
     print(" ".join(str(p) for p in ports), flush=True)
-    try:
-        server.serve_forever(poll_interval=0.1)
-    except KeyboardInterrupt:
-        pass
+    serve(server)
 
 
 if __name__ == "__main__":

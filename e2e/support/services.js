@@ -1,5 +1,5 @@
-// The loopback stand-ins of the program's services (testing/): the product's web service on the
-// port the program is built for, and relay nodes on port 10007.
+// The loopback stand-ins of the program's services (testing/): the product's web service and the
+// route-calculation service on the ports the program is built for, and relay nodes on port 10007.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -12,6 +12,7 @@ const testing = fileURLToPath(new URL("../../testing/", import.meta.url));
 const python = "/usr/bin/python3";
 // The default build points the program at this address.
 export const API_PORT = 47801;
+export const ROUTE_PORT = 47802;
 
 function startFake(script, args) {
   const child = spawn(python, [join(testing, script), "--exit-with-parent", ...args], {
@@ -40,15 +41,9 @@ export function demoFiles() {
   return Object.fromEntries(readdirSync(demoData).map((name) => [name, readFileSync(join(demoData, name), "utf8")]));
 }
 
-// The product's web service, serving `files` ({name: text}) under /static/.
-export async function startWebService(files = {}) {
-  const data = mkdtempSync(join(tmpdir(), "tarnwell-e2e-data-"));
-  for (const [name, text] of Object.entries(files)) {
-    writeFileSync(join(data, name), text);
-  }
-  const fake = await startFake("fake_service.py", ["--port", String(API_PORT), "--data", data]);
-  const origin = `http://127.0.0.1:${API_PORT}`;
-  const control = async (path, body) => {
+// A fake's control interface: GET without a body, POST of JSON with one.
+function controlOf(origin) {
+  return async (path, body) => {
     const answer = await fetch(`${origin}/__control/${path}`, {
       method: body === undefined ? "GET" : "POST",
       headers: { "Content-Type": "application/json" },
@@ -57,10 +52,38 @@ export async function startWebService(files = {}) {
     });
     return answer.json();
   };
+}
+
+// The product's web service, serving `files` ({name: text}) under /static/.
+export async function startWebService(files = {}) {
+  const data = mkdtempSync(join(tmpdir(), "tarnwell-e2e-data-"));
+  for (const [name, text] of Object.entries(files)) {
+    writeFileSync(join(data, name), text);
+  }
+  const fake = await startFake("fake_service.py", ["--port", String(API_PORT), "--data", data]);
+  const control = controlOf(`http://127.0.0.1:${API_PORT}`);
   return {
     fault: (fault) => control("fault", fault),
     requests: () => control("requests"),
     uploads: () => control("uploads"),
+    async stop() {
+      await fake.stop();
+      rmSync(data, { recursive: true, force: true });
+    },
+  };
+}
+
+// The route-calculation service, with `routes` ({"<iid>/<rid>": [route, …]}) to answer with.
+export async function startRouteService(routes = {}) {
+  const data = mkdtempSync(join(tmpdir(), "tarnwell-e2e-routes-"));
+  const file = join(data, "routes.json");
+  writeFileSync(file, JSON.stringify(routes));
+  const fake = await startFake("fake_route_service.py", ["--port", String(ROUTE_PORT), "--routes", file]);
+  const control = controlOf(`http://127.0.0.1:${ROUTE_PORT}`);
+  return {
+    // The next answers: {json} | {body, content_type?}, with http_status?; {silent}; times?.
+    reply: (reply) => control("reply", reply),
+    requests: () => control("requests"),
     async stop() {
       await fake.stop();
       rmSync(data, { recursive: true, force: true });

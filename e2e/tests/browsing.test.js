@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { By, Key } from "selenium-webdriver";
+import { By, Key, until } from "selenium-webdriver";
 
 import { startSession } from "../support/driver.js";
 import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
@@ -38,6 +38,11 @@ function waitFor(driver, what, check) {
 
 async function waitForPath(driver, wanted) {
   await waitFor(driver, `reaching ${wanted}`, async () => (await path(driver)) === wanted);
+}
+
+// A page renders its content a moment after its route is reached.
+function element(driver, css) {
+  return driver.wait(until.elementLocated(By.css(css)), PAGE_READY_MS, `no element ${css}`);
 }
 
 test("the program starts on the game library, its drawer entry active", { timeout: TEST_MS }, async () => {
@@ -106,9 +111,9 @@ test("a game with both kinds of servers shows both groups", { timeout: TEST_MS }
 
 test("the destinations page lists the hints and a hint opens the ping test", { timeout: TEST_MS }, async () => {
   const { driver } = session;
-  await driver.findElement(By.css("a[aria-label='Home']")).click();
+  await (await element(driver, "a[aria-label='Home']")).click();
   await waitForPath(driver, "/");
-  await driver.findElement(By.css("main a[href='/tarn-well/manual']")).click();
+  await (await element(driver, "main a[href='/tarn-well/manual']")).click();
   await waitForPath(driver, "/tarn-well/manual");
   const hints = await waitFor(driver, "the hints", () =>
     driver.executeScript(

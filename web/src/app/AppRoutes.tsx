@@ -3,6 +3,7 @@ import { Route, Routes } from 'react-router';
 import { DestinationsPage } from '../pages/destinations';
 import { HelpPage } from '../pages/help';
 import { GameLibraryPage } from '../pages/library';
+import { PingTestPage } from '../pages/ping-test';
 import { GameServersPage } from '../pages/servers';
 import { SettingsPage } from '../pages/settings';
 
@@ -13,7 +14,7 @@ import { SettingsPage } from '../pages/settings';
 const routeTable: readonly { readonly path: string; readonly page: ReactNode }[] = [
   { path: '/', page: <GameLibraryPage /> },
   { path: '/destination/:iid', page: <GameServersPage /> },
-  { path: '/destination/:iid/ping/:rid', page: null },
+  { path: '/destination/:iid/ping/:rid', page: <PingTestPage /> },
   { path: '/help', page: <HelpPage /> },
   { path: '/tarn-well/manual', page: <DestinationsPage /> },
   { path: '/settings', page: <SettingsPage /> },

@@ -1,0 +1,1 @@
+export { PingTestPage } from './PingTestPage';
