@@ -6,6 +6,7 @@ import { after, before, test } from "node:test";
 import { By } from "selenium-webdriver";
 
 import { startSession } from "../support/driver.js";
+import { TEST_MS } from "../support/limits.js";
 import { waitForPage } from "../support/page.js";
 import { catalogue, demoFiles, startFleet, startWebService } from "../support/services.js";
 
@@ -22,8 +23,9 @@ let session;
 before(async () => {
   fleet = await startFleet(nodes.map(({ kind, ip }) => `${kind}:${ip}`));
   service = await startWebService({ ...demoFiles(), "staticnodes.json": catalogue(nodes) });
-  // The cycle starts with the program; hold its node list back until the library surely listens.
-  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 30_000 });
+  // The cycle starts with the program; hold its node list back until the library surely listens,
+  // but well within the request's 30 s limit.
+  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 24_000 });
 });
 after(async () => {
   await session?.close();

@@ -1,6 +1,7 @@
 #include "http/engine.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -9,9 +10,10 @@
 namespace tarnwell::http {
 namespace {
 
-// The longest the thread sleeps without news; curl's own timers and sockets and every command
-// wake it sooner.
-constexpr int idle_poll_ms = 10'000;
+// Without work the thread sleeps until a command wakes it (curl_multi_wakeup): a program idle
+// between relay cycles must not be woken. Curl shortens the wait itself whenever a transfer has
+// a socket or a timer to watch.
+constexpr int idle_poll_ms = std::numeric_limits<int>::max();
 
 void initialise_curl_once() {
     static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);

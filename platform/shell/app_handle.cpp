@@ -49,14 +49,14 @@ void AppCore::set_main_thread_poster(MainThreadPoster poster) {
     poster_ = std::move(poster);
 }
 
-void AppCore::post_to_main(std::function<void()> work) const {
+void AppCore::post_to_main(std::function<void()> work, std::chrono::milliseconds delay) const {
     MainThreadPoster poster;
     {
         std::lock_guard lock(mutex_);
         poster = poster_;
     }
     if (poster) {
-        poster(std::move(work));
+        poster(std::move(work), delay);
     } else {
         work();
     }

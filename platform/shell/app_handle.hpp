@@ -3,6 +3,7 @@
 // copy; every copy refers to the one application. Nothing here touches the window system, so the
 // core can be exercised without one.
 
+#include <chrono>
 #include <cstddef>
 #include <expected>
 #include <filesystem>
@@ -30,8 +31,9 @@ struct AppInfo {
 // Receives every event the application emits: its name and its JSON payload text.
 using EventSink = std::function<void(const std::string& event, const std::string& payload_json)>;
 
-// Runs a piece of work on the main (window-system) thread.
-using MainThreadPoster = std::function<void(std::function<void()>)>;
+// Runs a piece of work on the main (window-system) thread, at the earliest after the delay.
+using MainThreadPoster =
+    std::function<void(std::function<void()> work, std::chrono::milliseconds delay)>;
 
 class AppCore {
   public:
@@ -48,9 +50,9 @@ class AppCore {
     void remove_event_sink(std::size_t id);
     void emit(const std::string& event, const std::string& payload_json) const;
 
-    // Without a poster the work runs on the calling thread (no window system in tests).
+    // Without a poster the work runs on the calling thread at once (no window system in tests).
     void set_main_thread_poster(MainThreadPoster poster);
-    void post_to_main(std::function<void()> work) const;
+    void post_to_main(std::function<void()> work, std::chrono::milliseconds delay = {}) const;
 
   private:
     AppInfo info_;
@@ -82,7 +84,9 @@ class AppHandle {
     const AppInfo& info() const { return core_->info(); }
     const std::string& version() const { return core_->info().version; }
     AsyncRuntime& runtime() const { return core_->runtime(); }
-    void post_to_main(std::function<void()> work) const { core_->post_to_main(std::move(work)); }
+    void post_to_main(std::function<void()> work, std::chrono::milliseconds delay = {}) const {
+        core_->post_to_main(std::move(work), delay);
+    }
 
     // The per-user local data folder joined with the identifier (relay cache files).
     std::expected<std::filesystem::path, std::string> local_data_dir() const;

@@ -38,20 +38,21 @@ std::expected<std::optional<std::string>, std::string> read_target(const nlohman
 }  // namespace
 
 void EventPlugin::initialize(const AppHandle& app) {
-    AppCore* core = &app.core();
     std::weak_ptr<EventHub> hub = hub_;
-    sink_id_ = core->add_event_sink(
-        [core, hub](const std::string& event, const std::string& payload_json) {
+    native_events_ = NativeEventQueue::create(
+        app.core(), [hub](const std::string& event, const std::string& payload_json) {
+            if (auto live = hub.lock()) {
+                live->emit(event, payload_json);
+            }
+        });
+    sink_id_ = app.core().add_event_sink(
+        [queue = native_events_](const std::string& event, const std::string& payload_json) {
             // The payload goes into the page's message as it is: it has to be one JSON value.
             if (!nlohmann::json::accept(payload_json)) {
                 std::cerr << "event " << event << " dropped: its payload is not JSON\n";
                 return;
             }
-            core->post_to_main([hub, event, payload_json] {
-                if (auto live = hub.lock()) {
-                    live->emit(event, payload_json);
-                }
-            });
+            queue->push(event, payload_json);
         });
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "shell/event_hub.hpp"
+#include "shell/native_event_queue.hpp"
 #include "shell/plugin.hpp"
 
 namespace tarnwell::shell {
@@ -25,6 +26,7 @@ class EventPlugin final : public Plugin {
     void emit(Invocation invocation, bool to_target);
 
     std::shared_ptr<EventHub> hub_;
+    std::shared_ptr<NativeEventQueue> native_events_;
     std::size_t sink_id_ = 0;
 };
 

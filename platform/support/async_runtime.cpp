@@ -26,7 +26,10 @@ void AsyncRuntime::stop() {
 }
 
 std::size_t AsyncRuntime::default_thread_count() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4);
+    // The relay task runs on one strand and the commands' tasks mostly wait on the network: one
+    // worker for the relay and one for a command that waits for a lock the relay holds. More
+    // would only be threads to wake.
+    return 2;
 }
 
 }  // namespace tarnwell

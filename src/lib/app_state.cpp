@@ -4,6 +4,7 @@ namespace tarnwell {
 
 void AppStateFields::replace_results(const std::vector<PingResult>& latest) {
     results.clear();
+    sorted_results_text.reset();
     for (const auto& result : latest) {
         results.insert_or_assign(result.sid, result);
     }

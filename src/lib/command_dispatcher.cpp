@@ -47,7 +47,19 @@ void report_diagnostics(shell::Invocation& invocation, const shell::AppHandle& a
     if (!diagnostics) {
         return invocation.reject(diagnostics.error());
     }
-    answer(invocation, get_report_diagnostics(**state, **diagnostics, app));
+    // Built on the run time: the locks it takes are the relay's too, and the main thread must
+    // never wait for them nor for a report of 10,000 results.
+    auto task = [call = std::move(invocation), state = std::move(*state),
+                 diagnostics = std::move(*diagnostics), app]() mutable -> asio::awaitable<void> {
+        auto report = get_report_diagnostics(*state, *diagnostics, app);
+        if (report) {
+            call.resolve_json_text(std::move(*report));
+        } else {
+            call.reject(report.error());
+        }
+        co_return;
+    };
+    asio::co_spawn(app.runtime().executor(), std::move(task), asio::detached);
 }
 
 void read_setting(shell::Invocation& invocation, const shell::AppHandle& app) {

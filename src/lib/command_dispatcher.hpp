@@ -7,8 +7,9 @@
 namespace tarnwell {
 
 // Handles get_report_diagnostics, get_concurrent_pings, set_concurrent_pings and direct_ping
-// (exact names) and returns true; any other name is left untouched and gives false. The three
-// synchronous commands are answered before it returns; direct_ping answers later from a task.
+// (exact names) and returns true; any other name is left untouched and gives false. The two
+// settings commands are answered before it returns; get_report_diagnostics and direct_ping answer
+// later from a task on the run time.
 bool dispatch_command(shell::Invocation& invocation, const shell::AppHandle& app);
 
 }  // namespace tarnwell

@@ -1,23 +1,59 @@
 #include "lib/report_diagnostics.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "diagnostics/snapshot.hpp"
+#include "support/json_writer.hpp"
 
 namespace tarnwell {
+namespace {
+
+// The sorted results as JSON text, made once per published round: with 10,000 nodes sorting and
+// writing them costs far more than the rest of the report.
+const std::string& sorted_results_text(AppStateFields& fields) {
+    if (!fields.sorted_results_text) {
+        std::vector<PingResult> results = fields.result_list();
+        sort_ping_results_by_sid(results);
+        nlohmann::json node_pings = nlohmann::json::array();
+        for (const auto& result : results) {
+            node_pings.push_back(ping_result_to_value(result));
+        }
+        fields.sorted_results_text = json::to_compact_text(node_pings);
+    }
+    return *fields.sorted_results_text;
+}
+
+// A generic object from members already written as JSON text: ascending key order, as the
+// generic JSON object writes its members.
+std::string object_text(const std::map<std::string, std::string>& members) {
+    std::string text = "{";
+    for (const auto& [key, value] : members) {
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text += json::to_compact_text(nlohmann::json(key));
+        text += ':';
+        text += value;
+    }
+    text += '}';
+    return text;
+}
+
+}  // namespace
 
 void sort_ping_results_by_sid(std::vector<PingResult>& results) {
     std::ranges::stable_sort(results, {}, &PingResult::sid);
 }
 
-std::expected<nlohmann::json, std::string> get_report_diagnostics(
-    AppState& state, const DiagnosticsState& diagnostics, const shell::AppHandle& app) {
+std::expected<std::string, std::string> get_report_diagnostics(AppState& state,
+                                                               const DiagnosticsState& diagnostics,
+                                                               const shell::AppHandle& app) {
     auto fields = state.lock();
     if (!fields) {
         return std::unexpected(app_settings_unreadable);
     }
-    std::vector<PingResult> results = (*fields)->result_list();
-    sort_ping_results_by_sid(results);
+    const std::string& node_pings = sorted_results_text(**fields);
 
     auto snapshot = [&]() -> std::optional<DiagnosticsSnapshot> {
         auto contents = diagnostics.lock();
@@ -30,20 +66,16 @@ std::expected<nlohmann::json, std::string> get_report_diagnostics(
         return std::unexpected(diagnostics_unreadable);
     }
 
-    nlohmann::json node_pings = nlohmann::json::array();
-    for (const auto& result : results) {
-        node_pings.push_back(ping_result_to_value(result));
-    }
-    // A generic object: the members come out in ascending key order whatever the insertion order.
-    nlohmann::json report = nlohmann::json::object();
-    report["version"] = app.version();
-    report["os"] = build_os;
-    report["architecture"] = build_architecture;
-    report["concurrent_pings"] = (*fields)->concurrent_pings;
-    report["node_pings"] = std::move(node_pings);
-    report["runtime"] = std::move(snapshot->runtime);
-    report["relay_measurement"] = std::move(snapshot->relay_measurement);
-    return report;
+    const auto text = [](const nlohmann::json& value) { return json::to_compact_text(value); };
+    return object_text({
+        {"version", text(app.version())},
+        {"os", text(build_os)},
+        {"architecture", text(build_architecture)},
+        {"concurrent_pings", text((*fields)->concurrent_pings)},
+        {"node_pings", node_pings},
+        {"runtime", text(snapshot->runtime)},
+        {"relay_measurement", text(snapshot->relay_measurement)},
+    });
 }
 
 }  // namespace tarnwell

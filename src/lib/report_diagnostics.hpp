@@ -35,7 +35,10 @@ inline constexpr const char* build_architecture = "unknown";
 // Stable, by unsigned sid.
 void sort_ping_results_by_sid(std::vector<PingResult>& results);
 
-std::expected<nlohmann::json, std::string> get_report_diagnostics(
-    AppState& state, const DiagnosticsState& diagnostics, const shell::AppHandle& app);
+// The report object as JSON text. It reuses the sorted results of the latest round, which it
+// keeps in the app state.
+std::expected<std::string, std::string> get_report_diagnostics(AppState& state,
+                                                               const DiagnosticsState& diagnostics,
+                                                               const shell::AppHandle& app);
 
 }  // namespace tarnwell

@@ -7,6 +7,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "diagnostics/diagnostics_state.hpp"
@@ -114,10 +115,22 @@ TEST_F(Dispatcher, ComparesNamesExactly) {
     }
 }
 
-TEST_F(Dispatcher, AnswersTheReportObject) {
-    auto report = call("get_report_diagnostics", {{"ignored", 1}});
-    ASSERT_TRUE(report.reply && report.reply->ok);
-    EXPECT_TRUE(report.reply->body.starts_with(R"({"architecture":)")) << report.reply->body;
+// The main thread calls the dispatcher: the report, which waits for the relay's locks, is built
+// and answered on the run time instead.
+TEST_F(Dispatcher, AnswersTheReportObjectFromTheRunTime) {
+    std::promise<std::thread::id> answered_on;
+    std::optional<shell::Reply> report;
+    shell::Invocation invocation("get_report_diagnostics", {{"ignored", 1}},
+                                 [&](shell::Reply reply) {
+                                     report = std::move(reply);
+                                     answered_on.set_value(std::this_thread::get_id());
+                                 });
+    EXPECT_TRUE(dispatch_command(invocation, app.handle()));
+    auto future = answered_on.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(future.get(), std::this_thread::get_id());
+    ASSERT_TRUE(report && report->ok);
+    EXPECT_TRUE(report->body.starts_with(R"({"architecture":)")) << report->body;
 }
 
 TEST_F(Dispatcher, NamesTheStateThatIsNotManaged) {

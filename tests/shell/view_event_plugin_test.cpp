@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,38 @@ TEST_F(EventPluginTest, APayloadThatIsNotJsonIsDropped) {
     listen("ping-progress", 11);
     ASSERT_TRUE(app.emit("ping-progress", R"({"completed":)"));
     EXPECT_TRUE(messenger.sent.empty());
+}
+
+// A round emits one event per node from the run time: the main thread is asked once for all that
+// came meanwhile, and delivers every one of them in order.
+TEST_F(EventPluginTest, NativeEventsReachTheMainThreadInBatchesInOrder) {
+    const auto id = listen("ping-progress", 11);
+    std::vector<std::function<void()>> posted;
+    app.core().set_main_thread_poster(
+        [&posted](std::function<void()> work, std::chrono::milliseconds delay) {
+            EXPECT_GT(delay.count(), 0) << "a batch waits for more";
+            posted.push_back(std::move(work));
+        });
+    constexpr int count = 1000;
+    std::thread([this] {
+        for (int i = 1; i <= count; ++i) {
+            ASSERT_TRUE(app.emit("ping-progress", std::to_string(i)));
+        }
+    }).join();
+    ASSERT_EQ(posted.size(), 1U);
+    EXPECT_TRUE(messenger.sent.empty()) << "delivered only on the main thread";
+    std::exchange(posted, {}).front()();
+    ASSERT_EQ(messenger.sent.size(), static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        EXPECT_EQ(messenger.sent[i - 1].second,
+                  encode_event(11, "ping-progress", id, std::to_string(i)));
+    }
+
+    // Once drained, the next event asks again.
+    ASSERT_TRUE(app.emit("ping-progress", "0"));
+    ASSERT_EQ(posted.size(), 1U);
+    posted.front()();
+    EXPECT_EQ(messenger.sent.size(), static_cast<std::size_t>(count) + 1);
 }
 
 TEST_F(EventPluginTest, UnlistenAndAReplacedPageStopDeliveries) {

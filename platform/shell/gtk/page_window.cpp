@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "shell/gtk/web_shell.hpp"
 #include "shell/page_origin.hpp"
@@ -61,6 +62,7 @@ PageWindow::PageWindow(WebShell& shell, const WindowConfig& config, bool automat
 }
 
 PageWindow::~PageWindow() {
+    drop_outbox();
     g_signal_handlers_disconnect_by_data(content_manager_, this);
     const std::string handler(bridge_handler);
     const std::string world(bridge_world);
@@ -138,14 +140,38 @@ void PageWindow::apply_icon() {
 }
 
 void PageWindow::post_message(const std::string& message) {
-    if (!shell_.is_app_page(webkit_web_view_get_uri(view_))) {
-        return;
+    // The page is checked once per evaluation, in on_flush: a page replaced meanwhile drops the
+    // outbox as its load commits.
+    outbox_ += "window.";
+    outbox_ += relay_deliver_function;
+    outbox_ += '(';
+    outbox_ += script_string(message);
+    outbox_ += ");";
+    // Everything posted until the main loop comes round again goes in one evaluation: a round
+    // sends one event per node. Default priority, so that a stream of posts cannot starve it.
+    if (flush_source_ == 0) {
+        flush_source_ = g_idle_add_full(G_PRIORITY_DEFAULT, on_flush, this, nullptr);
     }
-    const std::string script =
-        "window." + std::string(relay_deliver_function) + "(" + script_string(message) + ");";
-    const std::string world(bridge_world);
-    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()),
-                                        world.c_str(), nullptr, nullptr, nullptr, nullptr);
+}
+
+void PageWindow::drop_outbox() {
+    outbox_.clear();
+    if (flush_source_ != 0) {
+        g_source_remove(std::exchange(flush_source_, 0));
+    }
+}
+
+gboolean PageWindow::on_flush(gpointer self) {
+    auto* window = static_cast<PageWindow*>(self);
+    window->flush_source_ = 0;
+    const std::string script = std::exchange(window->outbox_, {});
+    if (window->shell_.is_app_page(webkit_web_view_get_uri(window->view_))) {
+        const std::string world(bridge_world);
+        webkit_web_view_evaluate_javascript(window->view_, script.c_str(),
+                                            static_cast<gssize>(script.size()), world.c_str(),
+                                            nullptr, nullptr, nullptr, nullptr);
+    }
+    return G_SOURCE_REMOVE;
 }
 
 gboolean PageWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -184,6 +210,7 @@ void PageWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer
     // A new document has none of the old one's callbacks.
     if (event == WEBKIT_LOAD_COMMITTED) {
         auto* window = static_cast<PageWindow*>(self);
+        window->drop_outbox();
         window->shell_.page_replaced(*window);
     }
 }

@@ -27,7 +27,8 @@ class PageWindow {
     GtkWindow* window() const { return window_; }
     WebKitWebView* view() const { return view_; }
 
-    // Hands a bridge message to the page's relay; dropped unless the page is the app's own.
+    // Hands a bridge message to the page's relay, in order, at the next turn of the main loop;
+    // dropped unless the page is then the app's own, and when the page is replaced before that.
     void post_message(const std::string& message);
 
   private:
@@ -37,6 +38,7 @@ class PageWindow {
     WebKitUserContentManager* make_content_manager();
     void apply_options(const WindowConfig& config);
     void apply_icon();
+    void drop_outbox();
 
     static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                      WebKitPolicyDecisionType type, gpointer self);
@@ -45,12 +47,16 @@ class PageWindow {
     static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
     static void on_close(WebKitWebView*, gpointer self);
     static void on_destroy(GtkWidget*, gpointer self);
+    static gboolean on_flush(gpointer self);
 
     WebShell& shell_;
     std::string label_;
     GtkWindow* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* content_manager_ = nullptr;
+    // The deliveries waiting for the next evaluation, as one script.
+    std::string outbox_;
+    guint flush_source_ = 0;
 };
 
 }  // namespace tarnwell::shell::gtk

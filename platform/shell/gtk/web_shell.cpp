@@ -145,8 +145,8 @@ Responder WebShell::reply_to(WebKitScriptMessageReply* reply, std::uint64_t requ
     // main thread, where its reference is given back.
     webkit_script_message_reply_ref(reply);
     return [reply, request_id, js = reply_context_](Reply answer) {
-        post_to_main_thread([reply, request_id, js, answer = std::move(answer)] {
-            const std::string message = encode_reply(request_id, answer);
+        // Written on the answering thread: a report is large, the main thread only hands it on.
+        post_to_main_thread([reply, js, message = encode_reply(request_id, answer)] {
             GBytes* bytes = g_bytes_new(message.data(), message.size());
             JSCValue* value = jsc_value_new_string_from_bytes(js.get(), bytes);
             webkit_script_message_reply_return_value(reply, value);
