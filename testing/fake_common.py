@@ -39,6 +39,18 @@ class Server(ThreadingHTTPServer):
         pass  # a client that goes away mid-answer is part of the tests
 
 
+def take_queued(queue):
+    """The first of the queued replies, or None; one with `times` leaves the queue when used up."""
+    if not queue:
+        return None
+    reply = queue[0]
+    if "times" in reply:
+        reply["times"] -= 1
+        if reply["times"] <= 0:
+            queue.pop(0)
+    return reply
+
+
 def wait_for_client_to_leave(connection, limit_s):
     """Answers nothing: returns once the client has closed its end, or after `limit_s`."""
     limit = time.monotonic() + limit_s

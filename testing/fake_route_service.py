@@ -11,7 +11,7 @@ import sys
 import threading
 from urllib.parse import parse_qs, urlsplit
 
-from fake_common import (QuietHandler, Server, serve, service_arguments, wait_for_client_to_leave,
+from fake_common import (QuietHandler, Server, serve, service_arguments, take_queued, wait_for_client_to_leave,
                          watch_parent)
 
 CONTROL = "/__control/"
@@ -40,14 +40,7 @@ class State:
 
     def take_reply(self):
         """The next reply set through the control interface, or None for the routes of the file."""
-        if not self.replies:
-            return None
-        reply = self.replies[0]
-        if "times" in reply:
-            reply["times"] -= 1
-            if reply["times"] <= 0:
-                self.replies.pop(0)
-        return reply
+        return take_queued(self.replies)
 
 
 class Handler(QuietHandler):

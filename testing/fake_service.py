@@ -16,7 +16,7 @@ import sys
 import threading
 import time
 
-from fake_common import (QuietHandler, Server, serve, service_arguments, wait_for_client_to_leave,
+from fake_common import (QuietHandler, Server, serve, service_arguments, take_queued, wait_for_client_to_leave,
                          watch_parent)
 
 CONTROL = "/__control/"
@@ -65,15 +65,7 @@ class State:
         self.uploads = []
 
     def take_fault(self, path):
-        queue = self.faults.get(path)
-        if not queue:
-            return {}
-        fault = queue[0]
-        if "times" in fault:
-            fault["times"] -= 1
-            if fault["times"] <= 0:
-                queue.pop(0)
-        return fault
+        return take_queued(self.faults.get(path)) or {}
 
 
 class Reply:

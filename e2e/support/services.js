@@ -1,5 +1,6 @@
 // The loopback stand-ins of the program's services (testing/): the product's web service and the
-// route-calculation service on the ports the program is built for, and relay nodes on port 10007.
+// route-calculation service and the report service on the ports the program is built for, and
+// relay nodes on port 10007.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -10,9 +11,10 @@ import { COMMAND_MS, within } from "./limits.js";
 
 const testing = fileURLToPath(new URL("../../testing/", import.meta.url));
 const python = "/usr/bin/python3";
-// The default build points the program at this address.
+// The default build points the program at these addresses.
 export const API_PORT = 47801;
 export const ROUTE_PORT = 47802;
+export const REPORT_PORT = 47803;
 
 function startFake(script, args) {
   const child = spawn(python, [join(testing, script), "--exit-with-parent", ...args], {
@@ -88,6 +90,17 @@ export async function startRouteService(routes = {}) {
       await fake.stop();
       rmSync(data, { recursive: true, force: true });
     },
+  };
+}
+
+// The report service: valid receipts unless `reply` switches the next answers.
+export async function startReportService() {
+  const fake = await startFake("fake_report_service.py", ["--port", String(REPORT_PORT)]);
+  const control = controlOf(`http://127.0.0.1:${REPORT_PORT}`);
+  return {
+    reply: (reply) => control("reply", reply),
+    requests: () => control("requests"),
+    stop: () => fake.stop(),
   };
 }
 

@@ -4,6 +4,7 @@ import { DestinationsPage } from '../pages/destinations';
 import { HelpPage } from '../pages/help';
 import { GameLibraryPage } from '../pages/library';
 import { PingTestPage } from '../pages/ping-test';
+import { ReportProblemPage } from '../pages/report';
 import { GameServersPage } from '../pages/servers';
 import { SettingsPage } from '../pages/settings';
 
@@ -18,7 +19,7 @@ const routeTable: readonly { readonly path: string; readonly page: ReactNode }[]
   { path: '/help', page: <HelpPage /> },
   { path: '/tarn-well/manual', page: <DestinationsPage /> },
   { path: '/settings', page: <SettingsPage /> },
-  { path: '/report-problem', page: null },
+  { path: '/report-problem', page: <ReportProblemPage /> },
 ];
 
 export function AppRoutes() {

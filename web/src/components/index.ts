@@ -7,3 +7,4 @@ export { GameIcon, type GameIconProps } from './GameIcon';
 export { useStoredSearchTerm } from './useStoredSearchTerm';
 export { TranslatedMarkup, type TranslatedMarkupProps } from './TranslatedMarkup';
 export { StaticPageContainer } from './StaticPageContainer';
+export { RetryAlert, type RetryAlertProps } from './RetryAlert';

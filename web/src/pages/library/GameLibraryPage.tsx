@@ -1,10 +1,10 @@
 import ArrowForwardIcon from '@mui/icons-material/ArrowForward';
 import SportsEsportsIcon from '@mui/icons-material/SportsEsports';
-import { Alert, Box, Button, Chip, Container, Typography } from '@mui/material';
+import { Box, Button, Chip, Container, Typography } from '@mui/material';
 import { useMemo, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Link as RouterLink } from 'react-router';
-import { SearchField, useStoredSearchTerm } from '../../components';
+import { RetryAlert, SearchField, useStoredSearchTerm } from '../../components';
 import { useItems } from '../../data';
 import { destinationsPath } from './destinationsPath';
 import { GameGrid, LoadingGrid } from './GameGrid';
@@ -40,16 +40,9 @@ export function GameLibraryPage() {
   const content = () => {
     if (error) {
       return (
-        <Alert
-          severity="error"
-          action={
-            <Button color="inherit" size="small" onClick={refetchItems}>
-              {t('Retry')}
-            </Button>
-          }
-        >
+        <RetryAlert onRetry={refetchItems}>
           {t('Could not load games. Check your connection and try again.')}
-        </Alert>
+        </RetryAlert>
       );
     }
     if (loading) return <LoadingGrid />;
