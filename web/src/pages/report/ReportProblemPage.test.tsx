@@ -27,9 +27,6 @@ const pingTestState = {
   },
 };
 
-// Each test renders the whole page, which takes seconds on a busy machine.
-vi.setConfig({ testTimeout: 30_000 });
-
 let shell: FakeShell;
 let http: FakeHttp;
 let reply: Responder;
