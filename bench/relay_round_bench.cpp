@@ -22,10 +22,10 @@
 #include <string>
 #include <thread>
 
-#include "diagnostics/recorders.hpp"
+#include "relay/recorders.hpp"
 #include "floor_client.h"
 #include "loopback_echo.hpp"
-#include "ping/ping_round.hpp"
+#include "relay/ping_round.hpp"
 #include "ping/relay_probe.hpp"
 
 namespace tarnwell::bench {

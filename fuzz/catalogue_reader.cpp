@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_check.hpp"
-#include "lib/static_nodes.hpp"
+#include "relay/node_list.hpp"
 #include "support/json_reader.hpp"
 #include "support/utf8.hpp"
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "diagnostics/diagnostics_records.hpp"
-#include "lib/internal_error.hpp"
+#include "support/internal_error.hpp"
 #include "support/clocks.hpp"
 
 namespace tarnwell {

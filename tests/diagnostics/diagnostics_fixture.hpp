@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "diagnostics/diagnostics_state.hpp"
-#include "diagnostics/recorders.hpp"
-#include "lib/internal_error.hpp"
+#include "relay/recorders.hpp"
+#include "support/internal_error.hpp"
 #include "manual_clocks.hpp"
 
 namespace tarnwell::testing {

@@ -1,4 +1,4 @@
-#include "diagnostics/recorders.hpp"
+#include "relay/recorders.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "lib/static_nodes.hpp"
+#include "relay/node_list.hpp"
 
 #include <gtest/gtest.h>
 

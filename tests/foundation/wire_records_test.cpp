@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lib/direct_ping_result.hpp"
-#include "lib/ping_progress.hpp"
+#include "ping/direct_ping_result.hpp"
+#include "relay/ping_progress.hpp"
 #include "ping/probe_outcome.hpp"
 
 namespace tarnwell {

@@ -1,6 +1,6 @@
 // The catalogue fetch against the loopback web service, with real cache files.
 
-#include "lib/fetch_static_nodes.hpp"
+#include "relay/fetch_static_nodes.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

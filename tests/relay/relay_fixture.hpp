@@ -8,9 +8,9 @@
 #include <string>
 
 #include "diagnostics/diagnostics_state.hpp"
-#include "diagnostics/recorders.hpp"
+#include "relay/recorders.hpp"
 #include "http/client.hpp"
-#include "lib/service_endpoint.hpp"
+#include "relay/service_endpoint.hpp"
 #include "native/fake_service.hpp"
 #include "testkit/temp_dir.hpp"
 

@@ -1,6 +1,6 @@
 // Whole relay cycles against the loopback web service and a fleet of loopback relay nodes.
 
-#include "lib/relay_loop.hpp"
+#include "relay/relay_loop.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <set>
 #include <thread>
 
-#include "lib/app_state.hpp"
+#include "relay/app_state.hpp"
 #include "native/fake_fleet.hpp"
 #include "relay_fixture.hpp"
 #include "support/async_runtime.hpp"
