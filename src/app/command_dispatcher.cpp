@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "diagnostics/diagnostics_state.hpp"
-#include "relay/app_state.hpp"
-#include "ping/direct_ping_result.hpp"
 #include "app/report_diagnostics.hpp"
 #include "app/settings_commands.hpp"
+#include "diagnostics/diagnostics_state.hpp"
 #include "ping/direct_ping.hpp"
-#include "shell/command_args.hpp"
+#include "ping/direct_ping_result.hpp"
+#include "relay/app_state.hpp"
+#include "shell/bridge/command_args.hpp"
 #include "support/async_runtime.hpp"
 
 namespace tarnwell {

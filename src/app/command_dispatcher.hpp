@@ -2,7 +2,7 @@
 // The app's own commands, as the page invokes them through the shell's bridge.
 
 #include "shell/app_handle.hpp"
-#include "shell/invocation.hpp"
+#include "shell/bridge/invocation.hpp"
 
 namespace tarnwell {
 

@@ -6,7 +6,7 @@
 #include <expected>
 #include <string>
 
-#include "shell/context.hpp"
+#include "shell/context/context.hpp"
 
 namespace tarnwell {
 

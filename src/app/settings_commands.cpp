@@ -1,7 +1,7 @@
 #include "app/settings_commands.hpp"
 
 #include "app/settings_store.hpp"
-#include "shell/store_collection.hpp"
+#include "shell/plugins/store/store_collection.hpp"
 
 namespace tarnwell {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "relay/app_state.hpp"
-#include "shell/store_collection.hpp"
+#include "shell/plugins/store/store_collection.hpp"
 
 namespace tarnwell {
 

@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "diagnostics/diagnostics_state.hpp"
 #include "app/command_dispatcher.hpp"
 #include "app/context_thread.hpp"
-#include "relay/relay_loop.hpp"
 #include "app/settings_store.hpp"
+#include "diagnostics/diagnostics_state.hpp"
+#include "relay/relay_loop.hpp"
 #include "shell/builder.hpp"
 #include "shell/gtk/opener_plugin.hpp"
-#include "shell/http_plugin.hpp"
-#include "shell/store_plugin.hpp"
+#include "shell/plugins/http/http_plugin.hpp"
+#include "shell/plugins/store/store_plugin.hpp"
 #include "support/receive_timestamps.hpp"
 
 namespace tarnwell {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "relay/recorders.hpp"
 #include "http/reason_phrase.hpp"
 #include "http/text_decoding.hpp"
 #include "relay/file_io.hpp"
+#include "relay/recorders.hpp"
 #include "support/atomic_file.hpp"
 
 namespace tarnwell {
@@ -31,8 +31,8 @@ std::optional<std::string> stored_tag(const std::filesystem::path& etag_path) {
     return std::move(*tag);
 }
 
-// Parses a catalogue text, then requires its status to be 200.
-Internal<NodesFetch> accept_catalogue(std::string_view text, const DiagnosticsState& diagnostics) {
+// Parses a node list text, then requires its status to be 200.
+Internal<NodesFetch> accept_node_list(std::string_view text, const DiagnosticsState& diagnostics) {
     auto nodes = read_static_nodes_response(text);
     if (!nodes) {
         return failed(std::move(nodes.error().message));
@@ -46,8 +46,8 @@ Internal<NodesFetch> accept_catalogue(std::string_view text, const DiagnosticsSt
     return Internal<NodesFetch>(std::in_place, std::move(*nodes));
 }
 
-// 304: the stored catalogue, unchanged on disk.
-Internal<NodesFetch> use_cached_catalogue(const std::filesystem::path& nodes_path,
+// 304: the stored node list, unchanged on disk.
+Internal<NodesFetch> use_cached_node_list(const std::filesystem::path& nodes_path,
                                           const DiagnosticsState& diagnostics) {
     std::fputs(nodes_not_modified_text, stdout);
     std::fputc('\n', stdout);
@@ -62,11 +62,11 @@ Internal<NodesFetch> use_cached_catalogue(const std::filesystem::path& nodes_pat
     if (auto recorded = record_cache_parse_stage(diagnostics); !recorded) {
         return std::unexpected(std::move(recorded.error()));
     }
-    return accept_catalogue(*text, diagnostics);
+    return accept_node_list(*text, diagnostics);
 }
 
-// The catalogue file first, then the tag file made to match it.
-std::expected<void, std::string> store_catalogue(const std::string& text,
+// The node list file first, then the tag file made to match it.
+std::expected<void, std::string> store_node_list(const std::string& text,
                                                  const std::optional<std::string>& tag,
                                                  const std::filesystem::path& etag_path,
                                                  const std::filesystem::path& nodes_path) {
@@ -82,8 +82,8 @@ std::expected<void, std::string> store_catalogue(const std::string& text,
     return write_file_atomically(etag_path, *tag);
 }
 
-// 2xx: the received catalogue, stored once it proved valid.
-asio::awaitable<Internal<NodesFetch>> take_received_catalogue(
+// 2xx: the received node list, stored once it proved valid.
+asio::awaitable<Internal<NodesFetch>> take_received_node_list(
     http::Response& response, const std::filesystem::path& etag_path,
     const std::filesystem::path& nodes_path, const DiagnosticsState& diagnostics) {
     if (auto recorded = record_nodes_from_network(diagnostics); !recorded) {
@@ -101,17 +101,17 @@ asio::awaitable<Internal<NodesFetch>> take_received_catalogue(
     if (auto recorded = record_response_parse_stage(diagnostics); !recorded) {
         co_return std::unexpected(std::move(recorded.error()));
     }
-    auto catalogue = accept_catalogue(text, diagnostics);
-    if (!catalogue || !*catalogue) {
-        co_return catalogue;
+    auto list = accept_node_list(text, diagnostics);
+    if (!list || !*list) {
+        co_return list;
     }
     if (auto recorded = record_cache_write_stage(diagnostics); !recorded) {
         co_return std::unexpected(std::move(recorded.error()));
     }
-    if (auto stored = store_catalogue(text, tag, etag_path, nodes_path); !stored) {
+    if (auto stored = store_node_list(text, tag, etag_path, nodes_path); !stored) {
         co_return failed(std::move(stored.error()));
     }
-    co_return catalogue;
+    co_return list;
 }
 
 }  // namespace
@@ -138,10 +138,10 @@ asio::awaitable<Internal<NodesFetch>> fetch_static_nodes(http::Client& client,
         co_return std::unexpected(std::move(recorded.error()));
     }
     if (status == 304) {
-        co_return use_cached_catalogue(nodes_path, diagnostics);
+        co_return use_cached_node_list(nodes_path, diagnostics);
     }
     if (status >= 200 && status <= 299) {
-        co_return co_await take_received_catalogue(*response, etag_path, nodes_path, diagnostics);
+        co_return co_await take_received_node_list(*response, etag_path, nodes_path, diagnostics);
     }
     if (auto recorded = record_http_status_stage(diagnostics); !recorded) {
         co_return std::unexpected(std::move(recorded.error()));

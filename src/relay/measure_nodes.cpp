@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "relay/recorders.hpp"
 #include "relay/cycle_samples.hpp"
 #include "relay/ping_progress.hpp"
-#include "relay/upload_ping_results.hpp"
 #include "relay/ping_round.hpp"
+#include "relay/recorders.hpp"
+#include "relay/upload_ping_results.hpp"
 
 namespace tarnwell {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The three probe rounds of one relay cycle, on a catalogue that was fetched successfully.
+// The three probe rounds of one relay cycle, on a node list that was fetched successfully.
 
 #include <asio/awaitable.hpp>
 #include <vector>
@@ -7,10 +7,10 @@
 #include "diagnostics/diagnostics_state.hpp"
 #include "http/client.hpp"
 #include "relay/app_state.hpp"
-#include "support/internal_error.hpp"
-#include "relay/relay_settings.hpp"
 #include "relay/node_list.hpp"
+#include "relay/relay_settings.hpp"
 #include "shell/app_handle.hpp"
+#include "support/internal_error.hpp"
 
 namespace tarnwell {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The relay node catalogue as the product's web service serves it.
+// The relay node list as the product's web service serves it.
 
 #include <cstdint>
 #include <expected>
@@ -32,7 +32,7 @@ struct StaticNodesResponse {
     bool operator==(const StaticNodesResponse&) const = default;
 };
 
-// Reads a catalogue document (received or cached); nothing partial on error.
+// Reads a node list document (received or cached); nothing partial on error.
 std::expected<StaticNodesResponse, json::ReadError> read_static_nodes_response(
     std::string_view text);
 

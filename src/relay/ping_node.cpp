@@ -1,10 +1,10 @@
 #include "relay/ping_node.hpp"
 
-#include "relay/recorders.hpp"
-#include "relay/ping_progress.hpp"
 #include "ping/relay_probe.hpp"
 #include "ping/tcp_ping.hpp"
 #include "ping/udp_ping.hpp"
+#include "relay/ping_progress.hpp"
+#include "relay/recorders.hpp"
 
 namespace tarnwell {
 namespace {

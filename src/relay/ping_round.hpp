@@ -13,9 +13,9 @@
 
 #include "diagnostics/diagnostics_state.hpp"
 #include "relay/cycle_samples.hpp"
-#include "support/internal_error.hpp"
 #include "relay/node_list.hpp"
 #include "shell/app_handle.hpp"
+#include "support/internal_error.hpp"
 
 namespace tarnwell {
 

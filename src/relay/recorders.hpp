@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "diagnostics/diagnostics_state.hpp"
-#include "support/internal_error.hpp"
-#include "relay/ping_result.hpp"
-#include "relay/node_list.hpp"
 #include "ping/probe_outcome.hpp"
+#include "relay/node_list.hpp"
+#include "relay/ping_result.hpp"
+#include "support/internal_error.hpp"
 
 namespace tarnwell {
 
 Internal<> record_cycle_started(const DiagnosticsState& state, std::uint64_t concurrent_pings);
 
-// The catalogue fetch of the current cycle.
+// The node list fetch of the current cycle.
 Internal<> record_fetch_http_status(const DiagnosticsState& state, std::uint16_t status);
 Internal<> record_http_status_stage(const DiagnosticsState& state);
 Internal<> record_nodes_from_cache(const DiagnosticsState& state);

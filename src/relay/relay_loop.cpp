@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
-#include "relay/recorders.hpp"
 #include "relay/app_state.hpp"
 #include "relay/fetch_static_nodes.hpp"
 #include "relay/measure_nodes.hpp"
+#include "relay/recorders.hpp"
 #include "support/async_runtime.hpp"
 #include "support/atomic_file.hpp"
 
@@ -60,7 +60,7 @@ asio::awaitable<Internal<>> run_cycle(const RelayTask& task) {
         if (!measured) {
             co_return measured;
         }
-    }  // the catalogue goes before the cycle is recorded as completed
+    }  // the node list goes before the cycle is recorded as completed
     co_return record_cycle_completed(task.diagnostics);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The relay measurement task: one coroutine for the program's lifetime that fetches the node
-// catalogue, measures every node in three rounds and uploads the results, once at start and then
+// node list, measures every node in three rounds and uploads the results, once at start and then
 // an hour after each cycle ends.
 
 #include <asio/awaitable.hpp>
 
-#include "support/internal_error.hpp"
 #include "relay/relay_settings.hpp"
 #include "shell/app_handle.hpp"
+#include "support/internal_error.hpp"
 
 namespace tarnwell {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "relay/recorders.hpp"
 #include "http/reason_phrase.hpp"
+#include "relay/recorders.hpp"
 #include "support/json_reader.hpp"
 
 namespace tarnwell {

@@ -9,9 +9,9 @@
 
 #include "diagnostics/diagnostics_state.hpp"
 #include "http/client.hpp"
-#include "support/internal_error.hpp"
 #include "relay/ping_result.hpp"
 #include "relay/service_endpoint.hpp"
+#include "support/internal_error.hpp"
 
 namespace tarnwell {
 

@@ -6,7 +6,7 @@
 
 #include "app/settings_commands.hpp"
 #include "app/settings_store.hpp"
-#include "shell/store_collection.hpp"
+#include "shell/plugins/store/store_collection.hpp"
 #include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"
 #include "testkit/test_app.hpp"

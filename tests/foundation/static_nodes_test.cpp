@@ -1,6 +1,6 @@
-#include "relay/node_list.hpp"
-
 #include <gtest/gtest.h>
+
+#include "relay/node_list.hpp"
 
 namespace tarnwell {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ping/direct_ping_result.hpp"
-#include "relay/ping_progress.hpp"
 #include "ping/probe_outcome.hpp"
+#include "relay/ping_progress.hpp"
 
 namespace tarnwell {
 namespace {

@@ -19,12 +19,12 @@
 #include <thread>
 
 #include "diagnostics/diagnostics_texts.hpp"
-#include "relay/recorders.hpp"
 #include "http/client.hpp"
 #include "loopback_peers.hpp"
 #include "native/fake_service.hpp"
 #include "ping/relay_probe.hpp"
 #include "ping/udp_ping.hpp"
+#include "relay/recorders.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
 
