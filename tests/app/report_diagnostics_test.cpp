@@ -1,8 +1,8 @@
-#include "lib/report_diagnostics.hpp"
+#include "app/report_diagnostics.hpp"
 
 #include <gtest/gtest.h>
 
-#include "diagnostics/recorders.hpp"
+#include "relay/recorders.hpp"
 #include "support/json_writer.hpp"
 #include "testkit/poison.hpp"
 #include "testkit/test_app.hpp"

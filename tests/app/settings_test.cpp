@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "lib/settings_commands.hpp"
-#include "lib/settings_store.hpp"
-#include "shell/store_collection.hpp"
+#include "app/settings_commands.hpp"
+#include "app/settings_store.hpp"
+#include "shell/plugins/store/store_collection.hpp"
 #include "testkit/poison.hpp"
 #include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"

@@ -1,4 +1,4 @@
-#include "lib/ping_result.hpp"
+#include "relay/ping_result.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "lib/cycle_samples.hpp"
+#include "relay/cycle_samples.hpp"
 #include "testkit/poison.hpp"
 
 namespace tarnwell {
