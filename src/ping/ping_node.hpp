@@ -1,17 +1,17 @@
 #pragma once
 // The probe of one relay node in a round: UDP first and TCP only when UDP failed, each attempt
-// recorded, a success's sample added to the cycle, then the node counted and announced.
+// recorded, a success's sample added to the cycle, then the node counted and reported
+// as done.
 
 #include <asio/awaitable.hpp>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "diagnostics/diagnostics_state.hpp"
 #include "lib/cycle_samples.hpp"
 #include "lib/internal_error.hpp"
 #include "lib/static_nodes.hpp"
-#include "shell/app_handle.hpp"
+#include "ping/ping_round.hpp"
 
 namespace tarnwell {
 
@@ -20,10 +20,8 @@ struct NodeProbe {
     StaticNode node;
     std::shared_ptr<CycleSamples> samples;
     std::shared_ptr<RoundCounter> counter;
-    std::optional<shell::AppHandle> app;
-    std::uint32_t round = 0;
-    std::uint32_t total_rounds = 0;
-    std::uint64_t total = 0;  // nodes in the round
+    std::shared_ptr<const NodeDone> node_done;  // shared, not copied per node
+    std::uint64_t total = 0;                    // nodes in the round
     const DiagnosticsState* diagnostics = nullptr;
 };
 

@@ -135,14 +135,11 @@ asio::awaitable<Internal<>> drive_round(std::vector<StaticNode> nodes, NodeProbe
 asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
                                            std::shared_ptr<CycleSamples> samples,
                                            const DiagnosticsState& diagnostics, std::uint64_t limit,
-                                           std::optional<shell::AppHandle> app, std::uint32_t round,
-                                           std::uint32_t total_rounds) {
+                                           NodeDone node_done) {
     NodeProbe common{.node = {},
                      .samples = std::move(samples),
                      .counter = std::make_shared<RoundCounter>(),
-                     .app = std::move(app),
-                     .round = round,
-                     .total_rounds = total_rounds,
+                     .node_done = std::make_shared<const NodeDone>(std::move(node_done)),
                      .total = nodes.size(),
                      .diagnostics = &diagnostics};
     // Its own strand, so that the probes of the round never run in parallel whatever executor
