@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 
 #include <array>
-#include <asio/ip/udp.hpp>
 #include <cerrno>
 #include <expected>
 #include <string>
@@ -25,25 +24,20 @@ bool not_ready(int error) {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
 }
 
-// A socket on "0.0.0.0:0" whose arrivals the kernel stamps.
-std::expected<void, std::error_code> open_stamping_socket(asio::ip::udp::socket& socket) {
-    if (auto opened = open_probe_socket(socket, asio::ip::udp::v4()); !opened) {
-        return opened;
-    }
-    if (auto stamped = stamp_arrivals(socket.native_handle()); !stamped) {
-        return stamped;
-    }
+// An IPv4 socket whose arrivals the kernel stamps. Its first send binds it to "0.0.0.0:0", as an
+// explicit bind would, without a call of its own.
+std::expected<void, std::error_code> open_stamping_socket(ProbeUdpSocket& socket) {
     std::error_code error;
-    socket.bind({asio::ip::address_v4::any(), 0}, error);
+    socket.open(ProbeUdp::v4(), error);
     if (error) {
         return std::unexpected(error);
     }
-    return {};
+    return stamp_arrivals(socket.native_handle());
 }
 
 // Sends at once; only a socket that is momentarily busy waits until it takes the datagram.
 asio::awaitable<std::expected<SendInstant, std::error_code>> send_ping(
-    asio::ip::udp::socket& socket, const asio::ip::udp::endpoint& target) {
+    ProbeUdpSocket& socket, const ProbeUdp::endpoint& target) {
     for (;;) {
         const auto sent = SendInstant::now();
         if (::sendto(socket.native_handle(), udp_ping_payload.data(), udp_ping_payload.size(), 0,
@@ -53,8 +47,7 @@ asio::awaitable<std::expected<SendInstant, std::error_code>> send_ping(
         if (!not_ready(errno)) {
             co_return std::unexpected(last_os_error());
         }
-        if (const auto [error] =
-                co_await socket.async_wait(asio::ip::udp::socket::wait_write, as_result);
+        if (const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_write, as_result);
             error) {
             co_return std::unexpected(error);
         }
@@ -88,12 +81,11 @@ std::optional<std::expected<std::optional<timespec>, std::error_code>> read_repl
 // Waits for the reply until `deadline`; the first receive error ends the wait. Gives the reply's
 // arrival stamp, if it has one.
 asio::awaitable<std::expected<std::optional<timespec>, std::string>> await_reply(
-    asio::ip::udp::socket& socket, steady_clock::time_point deadline) {
+    ProbeUdpSocket& socket, steady_clock::time_point deadline) {
     const SocketDeadline limit(socket, deadline);
     // Checked before each wait: a wait begun after the limit passed would not be cancelled.
     while (!limit.expired()) {
-        const auto [error] =
-            co_await socket.async_wait(asio::ip::udp::socket::wait_read, as_result);
+        const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_read, as_result);
         if (error && !limit.expired()) {
             co_return std::unexpected(os_error_text(error));
         }
@@ -115,7 +107,7 @@ asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port) 
         co_return std::unexpected(std::string(invalid_socket_address_syntax));
     }
 
-    asio::ip::udp::socket socket(co_await asio::this_coro::executor);
+    ProbeUdpSocket socket(co_await asio::this_coro::executor);
     if (auto opened = open_stamping_socket(socket); !opened) {
         co_return std::unexpected(os_error_text(opened.error()));
     }
