@@ -32,7 +32,7 @@ Internal<> count_and_report(const NodeProbe& probe) {
 
 asio::awaitable<Internal<>> ping_node(NodeProbe probe, const bool& stopping) {
     const DiagnosticsState& diagnostics = *probe.diagnostics;
-    auto outcome = co_await udp_ping(probe.node.ip, relay_probe_port);
+    auto outcome = co_await udp_ping(probe.node.ip, relay_probe_port, probe.allocator);
     if (stopping) {
         co_return Internal<>{};
     }
@@ -40,7 +40,7 @@ asio::awaitable<Internal<>> ping_node(NodeProbe probe, const bool& stopping) {
         co_return recorded;
     }
     if (!outcome) {
-        outcome = co_await tcp_ping(probe.node.ip, relay_probe_port);
+        outcome = co_await tcp_ping(probe.node.ip, relay_probe_port, probe.allocator);
         if (stopping) {
             co_return Internal<>{};
         }

@@ -12,6 +12,7 @@
 #include "lib/internal_error.hpp"
 #include "lib/static_nodes.hpp"
 #include "ping/ping_round.hpp"
+#include "support/recycling_pool.hpp"
 
 namespace tarnwell {
 
@@ -22,6 +23,7 @@ struct NodeProbe {
     std::shared_ptr<RoundCounter> counter;
     std::shared_ptr<const NodeDone> node_done;  // shared, not copied per node
     std::uint64_t total = 0;                    // nodes in the round
+    PoolAllocator<void> allocator;              // the round's pool, for the probes' waits
     const DiagnosticsState* diagnostics = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <asio/bind_allocator.hpp>
 #include <cerrno>
 #include <string>
 
@@ -48,14 +49,16 @@ std::error_code connect_error(int fd) {
 // Connects the non-blocking socket: the connect is started at once, and the wait for its end is
 // cut off when `limit` passes. Gives what the kernel knows of the connection, if it could tell.
 asio::awaitable<std::expected<std::optional<tcp_info>, std::string>> connect(
-    ProbeTcpSocket& socket, const ProbeTcp::endpoint& target, steady_clock::time_point limit) {
+    ProbeTcpSocket& socket, const ProbeTcp::endpoint& target, steady_clock::time_point limit,
+    const PoolAllocator<void>& allocator) {
     const int fd = socket.native_handle();
     if (::connect(fd, target.data(), static_cast<socklen_t>(target.size())) != 0) {
         if (errno != EINPROGRESS) {
             co_return std::unexpected(os_error_text(last_os_error()));
         }
-        const SocketDeadline deadline(socket, limit);
-        const auto [waited] = co_await socket.async_wait(ProbeTcpSocket::wait_write, as_result);
+        const SocketDeadline deadline(socket, limit, allocator);
+        const auto [waited] = co_await socket.async_wait(
+            ProbeTcpSocket::wait_write, asio::bind_allocator(allocator, as_result));
         if (waited) {
             co_return std::unexpected(deadline.expired() ? std::string(tcp_connect_timed_out)
                                                          : os_error_text(waited));
@@ -87,7 +90,8 @@ std::chrono::nanoseconds connect_time(const std::optional<tcp_info>& info,
 
 }  // namespace
 
-asio::awaitable<ProbeOutcome> tcp_ping(std::string_view ip, std::uint16_t port) {
+asio::awaitable<ProbeOutcome> tcp_ping(std::string_view ip, std::uint16_t port,
+                                       PoolAllocator<void> allocator) {
     const auto target = parse_socket_address(probe_address_text(ip, port));
     if (!target) {
         co_return std::unexpected(std::string(invalid_socket_address_syntax));
@@ -101,7 +105,7 @@ asio::awaitable<ProbeOutcome> tcp_ping(std::string_view ip, std::uint16_t port) 
     if (opened) {
         co_return std::unexpected(os_error_text(opened));
     }
-    const auto connected = co_await connect(socket, endpoint, start + tcp_connect_limit);
+    const auto connected = co_await connect(socket, endpoint, start + tcp_connect_limit, allocator);
     if (!connected) {
         co_return std::unexpected(connected.error());
     }

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <array>
+#include <asio/bind_allocator.hpp>
 #include <cerrno>
 #include <expected>
 #include <string>
@@ -37,7 +38,8 @@ std::expected<void, std::error_code> open_stamping_socket(ProbeUdpSocket& socket
 
 // Sends at once; only a socket that is momentarily busy waits until it takes the datagram.
 asio::awaitable<std::expected<SendInstant, std::error_code>> send_ping(
-    ProbeUdpSocket& socket, const ProbeUdp::endpoint& target) {
+    ProbeUdpSocket& socket, const ProbeUdp::endpoint& target,
+    const PoolAllocator<void>& allocator) {
     for (;;) {
         const auto sent = SendInstant::now();
         if (::sendto(socket.native_handle(), udp_ping_payload.data(), udp_ping_payload.size(), 0,
@@ -47,7 +49,8 @@ asio::awaitable<std::expected<SendInstant, std::error_code>> send_ping(
         if (!not_ready(errno)) {
             co_return std::unexpected(last_os_error());
         }
-        if (const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_write, as_result);
+        if (const auto [error] = co_await socket.async_wait(
+                ProbeUdpSocket::wait_write, asio::bind_allocator(allocator, as_result));
             error) {
             co_return std::unexpected(error);
         }
@@ -81,11 +84,13 @@ std::optional<std::expected<std::optional<timespec>, std::error_code>> read_repl
 // Waits for the reply until `deadline`; the first receive error ends the wait. Gives the reply's
 // arrival stamp, if it has one.
 asio::awaitable<std::expected<std::optional<timespec>, std::string>> await_reply(
-    ProbeUdpSocket& socket, steady_clock::time_point deadline) {
-    const SocketDeadline limit(socket, deadline);
+    ProbeUdpSocket& socket, steady_clock::time_point deadline,
+    const PoolAllocator<void>& allocator) {
+    const SocketDeadline limit(socket, deadline, allocator);
     // Checked before each wait: a wait begun after the limit passed would not be cancelled.
     while (!limit.expired()) {
-        const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_read, as_result);
+        const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_read,
+                                                        asio::bind_allocator(allocator, as_result));
         if (error && !limit.expired()) {
             co_return std::unexpected(os_error_text(error));
         }
@@ -101,7 +106,8 @@ asio::awaitable<std::expected<std::optional<timespec>, std::string>> await_reply
 
 }  // namespace
 
-asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port) {
+asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port,
+                                       PoolAllocator<void> allocator) {
     const auto target = parse_socket_address(probe_address_text(ip, port));
     if (!target) {
         co_return std::unexpected(std::string(invalid_socket_address_syntax));
@@ -111,11 +117,12 @@ asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port) 
     if (auto opened = open_stamping_socket(socket); !opened) {
         co_return std::unexpected(os_error_text(opened.error()));
     }
-    const auto sent = co_await send_ping(socket, {target->address, target->port});
+    const auto sent = co_await send_ping(socket, {target->address, target->port}, allocator);
     if (!sent) {
         co_return std::unexpected(os_error_text(sent.error()));
     }
-    const auto arrival = co_await await_reply(socket, steady_clock::now() + udp_reply_wait);
+    const auto arrival =
+        co_await await_reply(socket, steady_clock::now() + udp_reply_wait, allocator);
     if (!arrival) {
         co_return std::unexpected(arrival.error());
     }
