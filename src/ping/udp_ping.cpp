@@ -6,6 +6,7 @@
 #include <asio/bind_allocator.hpp>
 #include <cerrno>
 #include <expected>
+#include <optional>
 #include <string>
 
 #include "ping/address_syntax.hpp"
@@ -82,26 +83,32 @@ std::optional<std::expected<std::optional<timespec>, std::error_code>> read_repl
 }
 
 // Waits for the reply until `deadline`; the first receive error ends the wait. Gives the reply's
-// arrival stamp, if it has one.
+// arrival stamp, if it has one. A reply that is already there is read at once, without arming the
+// limit or waiting: on a near peer that is most of them, and it saves their system calls.
 asio::awaitable<std::expected<std::optional<timespec>, std::string>> await_reply(
     ProbeUdpSocket& socket, steady_clock::time_point deadline,
     const PoolAllocator<void>& allocator) {
-    const SocketDeadline limit(socket, deadline, allocator);
-    // Checked before each wait: a wait begun after the limit passed would not be cancelled.
-    while (!limit.expired()) {
-        const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_read,
-                                                        asio::bind_allocator(allocator, as_result));
-        if (error && !limit.expired()) {
-            co_return std::unexpected(os_error_text(error));
-        }
+    std::optional<SocketDeadline> limit;
+    for (;;) {
         if (auto reply = read_reply(socket.native_handle())) {
             if (!*reply) {
                 co_return std::unexpected(os_error_text(reply->error()));
             }
             co_return **reply;
         }
+        if (!limit) {
+            limit.emplace(socket, deadline, allocator);
+        }
+        // Checked before each wait: a wait begun after the limit passed would not be cancelled.
+        if (limit->expired()) {
+            co_return std::unexpected(std::string(udp_ping_timed_out));
+        }
+        const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_read,
+                                                        asio::bind_allocator(allocator, as_result));
+        if (error && !limit->expired()) {
+            co_return std::unexpected(os_error_text(error));
+        }
     }
-    co_return std::unexpected(std::string(udp_ping_timed_out));
 }
 
 }  // namespace
