@@ -48,14 +48,18 @@ std::error_code connect_error(int fd) {
 
 // Connects the non-blocking socket: the connect is started at once, and the wait for its end is
 // cut off when `limit` passes. Gives what the kernel knows of the connection, if it could tell.
+// On a near peer the handshake is often over when connect returns: asking first then saves
+// arming the limit and the wait.
 asio::awaitable<std::expected<std::optional<tcp_info>, std::string>> connect(
     ProbeTcpSocket& socket, const ProbeTcp::endpoint& target, steady_clock::time_point limit,
     const PoolAllocator<void>& allocator) {
     const int fd = socket.native_handle();
-    if (::connect(fd, target.data(), static_cast<socklen_t>(target.size())) != 0) {
-        if (errno != EINPROGRESS) {
-            co_return std::unexpected(os_error_text(last_os_error()));
-        }
+    if (::connect(fd, target.data(), static_cast<socklen_t>(target.size())) != 0 &&
+        errno != EINPROGRESS) {
+        co_return std::unexpected(os_error_text(last_os_error()));
+    }
+    auto info = connection_info(fd);
+    if (!is_up(info)) {
         const SocketDeadline deadline(socket, limit, allocator);
         const auto [waited] = co_await socket.async_wait(
             ProbeTcpSocket::wait_write, asio::bind_allocator(allocator, as_result));
@@ -63,8 +67,8 @@ asio::awaitable<std::expected<std::optional<tcp_info>, std::string>> connect(
             co_return std::unexpected(deadline.expired() ? std::string(tcp_connect_timed_out)
                                                          : os_error_text(waited));
         }
+        info = connection_info(fd);
     }
-    auto info = connection_info(fd);
     if (is_up(info)) {
         co_return info;
     }
