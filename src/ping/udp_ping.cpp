@@ -83,12 +83,13 @@ std::optional<std::expected<std::optional<timespec>, std::error_code>> read_repl
 }
 
 // Waits for the reply until `deadline`; the first receive error ends the wait. Gives the reply's
-// arrival stamp, if it has one. A reply that is already there is read at once, without arming the
-// limit or waiting: on a near peer that is most of them, and it saves their system calls.
+// arrival stamp, if it has one. A reply that is already there once the limit is armed is read
+// without waiting: on a near peer that is most of them, and it saves their system calls (arming
+// the limit costs one only when it is the earliest the run time has).
 asio::awaitable<std::expected<std::optional<timespec>, std::string>> await_reply(
     ProbeUdpSocket& socket, steady_clock::time_point deadline,
     const PoolAllocator<void>& allocator) {
-    std::optional<SocketDeadline> limit;
+    const SocketDeadline limit(socket, deadline, allocator);
     for (;;) {
         if (auto reply = read_reply(socket.native_handle())) {
             if (!*reply) {
@@ -96,16 +97,13 @@ asio::awaitable<std::expected<std::optional<timespec>, std::string>> await_reply
             }
             co_return **reply;
         }
-        if (!limit) {
-            limit.emplace(socket, deadline, allocator);
-        }
         // Checked before each wait: a wait begun after the limit passed would not be cancelled.
-        if (limit->expired()) {
+        if (limit.expired()) {
             co_return std::unexpected(std::string(udp_ping_timed_out));
         }
         const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_read,
                                                         asio::bind_allocator(allocator, as_result));
-        if (error && !limit->expired()) {
+        if (error && !limit.expired()) {
             co_return std::unexpected(os_error_text(error));
         }
     }
