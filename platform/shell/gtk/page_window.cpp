@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "shell/bridge/page_origin.hpp"
+#include "shell/bridge/page_scripts.hpp"
 #include "shell/gtk/web_shell.hpp"
-#include "shell/page_origin.hpp"
-#include "shell/page_scripts.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
