@@ -83,7 +83,7 @@ asio::awaitable<Internal<>> relay_loop(shell::AppHandle app, RelaySettings setti
     }
     remove_stale_temporaries(*directory / static_nodes_tag_file);
     remove_stale_temporaries(*directory / static_nodes_file);
-    http::Client client;
+    http::Client client(app.runtime().context());
     const RelayTask task{.app = app,
                          .app_state = *app_state,
                          .diagnostics = *diagnostics,
