@@ -14,6 +14,7 @@
 #include "lib/measure_nodes.hpp"
 #include "support/async_runtime.hpp"
 #include "support/atomic_file.hpp"
+#include "support/end_if_cancelled.hpp"
 
 namespace tarnwell {
 namespace {
@@ -48,6 +49,7 @@ asio::awaitable<Internal<>> run_cycle(const RelayTask& task) {
             co_return std::unexpected(std::move(fetched.error()));
         }
         if (!*fetched) {
+            co_await end_if_cancelled();
             const std::string line = "Error fetching static nodes: " + fetched->error() + "\n";
             std::fputs(line.c_str(), stderr);
             co_return record_cycle_failed(task.diagnostics, fetched->error());
@@ -108,7 +110,7 @@ asio::awaitable<void> relay_task_poll(shell::AppHandle app) {
 }
 
 void spawn_relay_task(const shell::AppHandle& app) {
-    app.runtime().spawn_detached(relay_task_poll(app));
+    app.runtime().spawn_lifelong(relay_task_poll(app));
 }
 
 }  // namespace tarnwell
