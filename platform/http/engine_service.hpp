@@ -13,7 +13,8 @@ class Engine;
 
 class EngineService final : public asio::execution_context::service {
   public:
-    static inline asio::execution_context::id id;
+    // Identified by its type, as asio allows.
+    using key_type = EngineService;
 
     explicit EngineService(asio::execution_context& context);
 

@@ -54,12 +54,12 @@ class AsyncRuntime {
     template <class Awaitable>
     void spawn_lifelong(Awaitable&& task) {
         Lifelong& started = add_lifelong();
-        asio::co_spawn(
-            started.strand, std::forward<Awaitable>(task),
-            asio::bind_cancellation_slot(
-                started.signal.slot(), [this, &started](std::exception_ptr, auto&&... /*result*/) {
-                    lifelong_ended(started);
-                }));
+        asio::co_spawn(started.strand, std::forward<Awaitable>(task),
+                       asio::bind_cancellation_slot(
+                           started.signal.slot(),
+                           [this, &started](const std::exception_ptr&, auto&&... /*result*/) {
+                               lifelong_ended(started);
+                           }));
     }
 
     static std::size_t default_thread_count();
