@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/context.hpp"
+#include "shell/context/context.hpp"
 #include "tarnwell/build_config.hpp"
 #include "testkit/temp_dir.hpp"
 

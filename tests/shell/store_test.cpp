@@ -1,4 +1,4 @@
-#include "shell/store.hpp"
+#include "shell/plugins/store/store.hpp"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "shell/store_collection.hpp"
-#include "shell/store_file.hpp"
+#include "shell/plugins/store/store_collection.hpp"
+#include "shell/plugins/store/store_file.hpp"
 #include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"
 

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "shell/bridge/page_origin.hpp"
+#include "shell/bridge/page_scripts.hpp"
 #include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/web_shell.hpp"
 #include "shell/gtk/webkit_ptr.hpp"
-#include "shell/page_origin.hpp"
-#include "shell/page_scripts.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
