@@ -330,7 +330,7 @@ TEST_F(RelayLoop, FailedUploadIsFollowedByTheNextRoundsCumulativeOne) {
 // left.
 TEST_F(RelayLoop, RunTimeStopEndsTheTaskWaitingBetweenCycles) {
     testing::FakeFleet fleet({"udp:127.77.7.1"});
-    serve_catalogue(node(1, "127.77.7.1"));
+    serve_node_list(node(1, "127.77.7.1"));
     EXPECT_EQ(
         stop_run_time_once([this] { return relay_record(*diagnostics()).cycles_completed >= 1; }),
         "");
