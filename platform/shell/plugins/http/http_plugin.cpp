@@ -154,7 +154,7 @@ asio::awaitable<void> read_chunk(std::shared_ptr<Bodies> bodies, ResourceId id,
 
 }  // namespace
 
-HttpPlugin::HttpPlugin(const http::ClientOptions& options) : client_(options) {}
+HttpPlugin::HttpPlugin(http::ClientOptions options) : options_(std::move(options)) {}
 
 void HttpPlugin::invoke(std::string_view command, Invocation invocation, const CallSite& site) {
     if (command == "fetch") {
@@ -190,7 +190,7 @@ void HttpPlugin::fetch(Invocation invocation, const CallSite& site) {
     invocation.resolve(nlohmann::json(id));
 }
 
-void HttpPlugin::send(Invocation invocation, const CallSite&) {
+void HttpPlugin::send(Invocation invocation, const CallSite& site) {
     auto id = decode_arg<ResourceId>(invocation.args(), "fetch_send", "rid");
     if (!id) {
         return invocation.reject(std::move(id.error()));
@@ -200,8 +200,9 @@ void HttpPlugin::send(Invocation invocation, const CallSite&) {
         return invocation.reject(unknown_resource_text(*id));
     }
     // Everything that touches the request's cancellation signal runs on its strand.
-    asio::post(request->strand, [client = client_, requests = requests_, bodies = bodies_, id = *id,
-                                 request, invocation = std::move(invocation)]() mutable {
+    http::Client client(site.app.runtime().context(), options_);
+    asio::post(request->strand, [client = std::move(client), requests = requests_, bodies = bodies_,
+                                 id = *id, request, invocation = std::move(invocation)]() mutable {
         asio::co_spawn(request->strand,
                        send_request(client, requests, bodies, id, request, std::move(invocation)),
                        asio::bind_cancellation_slot(request->cancel.slot(), asio::detached));

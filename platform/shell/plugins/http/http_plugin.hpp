@@ -17,7 +17,7 @@ namespace tarnwell::shell {
 
 class HttpPlugin final : public Plugin {
   public:
-    explicit HttpPlugin(const http::ClientOptions& options = {});
+    explicit HttpPlugin(http::ClientOptions options = {});
 
     std::string_view name() const override { return "http"; }
     void invoke(std::string_view command, Invocation invocation, const CallSite& site) override;
@@ -34,7 +34,7 @@ class HttpPlugin final : public Plugin {
     void cancel_request(Invocation invocation);
     void cancel_body(Invocation invocation);
 
-    http::Client client_;
+    http::ClientOptions options_;
     std::shared_ptr<ResourceTable<Request>> requests_ = std::make_shared<ResourceTable<Request>>();
     std::shared_ptr<ResourceTable<Body>> bodies_ = std::make_shared<ResourceTable<Body>>();
 };
