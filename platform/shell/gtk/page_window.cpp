@@ -83,8 +83,9 @@ WebKitUserContentManager* PageWindow::make_content_manager() {
     // Both scripts go only into the top frame, and only of the app's own origin.
     const std::string pattern = script_pattern(shell_.app_origin());
     const std::array<const gchar*, 2> allow = {pattern.c_str(), nullptr};
-    const std::string bridge(page_bridge_script());
-    const std::string relay(page_relay_script());
+    const PageScripts& scripts = shell_.context().page_scripts;
+    const std::string bridge(scripts.bridge);
+    const std::string relay(scripts.relay);
     WebKitUserScript* bridge_script =
         webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
