@@ -3,7 +3,6 @@
 #include <asio/steady_timer.hpp>
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "lib/ping_progress.hpp"
 #include "lib/upload_ping_results.hpp"
 #include "ping/ping_round.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell {
 namespace {
@@ -40,8 +40,7 @@ asio::awaitable<Internal<>> upload_round(http::Client& client, const Diagnostics
         co_return std::unexpected(std::move(uploaded.error()));
     }
     if (!*uploaded) {
-        const std::string line = "Error sending data to API: " + uploaded->error() + "\n";
-        std::fputs(line.c_str(), stderr);
+        write_line(ConsoleStream::error, "Error sending data to API: " + uploaded->error());
     }
     co_return record_upload_result(diagnostics, *uploaded);
 }

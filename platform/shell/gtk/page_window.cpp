@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
 #include "shell/gtk/web_shell.hpp"
 #include "shell/page_origin.hpp"
 #include "shell/page_scripts.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -132,8 +133,8 @@ void PageWindow::apply_icon() {
         gtk_window_set_icon(window_, gdk_pixbuf_loader_get_pixbuf(loader));
     } else {
         // The window goes on without an icon.
-        std::cerr << "window icon not loaded: " << (error ? error->message : "unknown error")
-                  << '\n';
+        write_line(ConsoleStream::error, std::string("window icon not loaded: ") +
+                                             (error ? error->message : "unknown error"));
         g_clear_error(&error);
         gdk_pixbuf_loader_close(loader, nullptr);
     }
