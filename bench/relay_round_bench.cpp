@@ -22,11 +22,11 @@
 #include <string>
 #include <thread>
 
-#include "diagnostics/recorders.hpp"
 #include "floor_client.h"
 #include "loopback_echo.hpp"
-#include "ping/ping_round.hpp"
 #include "ping/relay_probe.hpp"
+#include "relay/ping_round.hpp"
+#include "relay/recorders.hpp"
 
 namespace tarnwell::bench {
 namespace {

@@ -9,7 +9,7 @@ import { readFileSync, readdirSync, readlinkSync, realpathSync } from "node:fs";
 
 import { startSession } from "../e2e/support/driver.js";
 import { waitForPage } from "../e2e/support/page.js";
-import { catalogue, startWebService } from "../e2e/support/services.js";
+import { nodeList, startWebService } from "../e2e/support/services.js";
 
 const nodeCount = Number(process.argv[2] ?? 10000);
 const idleSeconds = Number(process.env.IDLE_SECONDS ?? 60);
@@ -137,7 +137,7 @@ function summary(values) {
 const ms = (ns) => (ns / 1e6).toFixed(1);
 
 async function session(service) {
-  // The first cycle starts with the program: its catalogue waits until the page listens.
+  // The first cycle starts with the program: its node list waits until the page listens.
   await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 20_000 });
   const open = await startSession();
   await waitForPage(open.driver);
@@ -216,7 +216,7 @@ async function reportsDuringARound(service) {
   }
 }
 
-const service = await startWebService({ "staticnodes.json": catalogue(nodes) });
+const service = await startWebService({ "staticnodes.json": nodeList(nodes) });
 try {
   await progressEventsAndIdle(service);
   await reportsDuringARound(service);

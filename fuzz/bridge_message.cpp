@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "fuzz_check.hpp"
-#include "shell/bridge_protocol.hpp"
-#include "shell/command_args.hpp"
-#include "shell/http_fetch_config.hpp"
+#include "shell/bridge/bridge_protocol.hpp"
+#include "shell/bridge/command_args.hpp"
+#include "shell/plugins/http/http_fetch_config.hpp"
 #include "support/utf8.hpp"
 
 namespace {

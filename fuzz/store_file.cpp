@@ -1,7 +1,7 @@
 // The store file reader on a real file descriptor: a file it reads holds a JSON object, and
 // the text the store writes for that object reads back as the same object.
 
-#include "shell/store_file.hpp"
+#include "shell/plugins/store/store_file.hpp"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 // HTTP scope allows has the scheme, host and port of an allow entry, and its parsed form reads
 // back to the same parts.
 
-#include "shell/url_scope.hpp"
+#include "shell/acl/url_scope.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz_check.hpp"
-#include "shell/parsed_url.hpp"
+#include "shell/acl/parsed_url.hpp"
 
 namespace {
 

@@ -109,8 +109,8 @@ export function startFleet(nodes) {
   return startFake("fake_fleet.py", nodes);
 }
 
-// A catalogue document listing these nodes.
-export function catalogue(nodes) {
+// A node list document listing these nodes.
+export function nodeList(nodes) {
   return JSON.stringify({
     orvrttd_pktloss_rate_min: 0,
     staticnodes: nodes.map(({ ip, sid }) => ({

@@ -8,7 +8,7 @@ import { By } from "selenium-webdriver";
 import { startSession } from "../support/driver.js";
 import { TEST_MS } from "../support/limits.js";
 import { waitForPage } from "../support/page.js";
-import { catalogue, demoFiles, startFleet, startWebService } from "../support/services.js";
+import { nodeList, demoFiles, startFleet, startWebService } from "../support/services.js";
 
 // The silent node holds its probe for both time-outs, so every round lasts about two seconds.
 const nodes = [
@@ -22,7 +22,7 @@ let fleet;
 let session;
 before(async () => {
   fleet = await startFleet(nodes.map(({ kind, ip }) => `${kind}:${ip}`));
-  service = await startWebService({ ...demoFiles(), "staticnodes.json": catalogue(nodes) });
+  service = await startWebService({ ...demoFiles(), "staticnodes.json": nodeList(nodes) });
   // The cycle starts with the program; hold its node list back until the library surely listens,
   // but well within the request's 30 s limit.
   await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 24_000 });

@@ -1,5 +1,5 @@
 // A relay measurement cycle of the real program against the loopback web service and relay
-// nodes: progress events in the page, cumulative uploads, the catalogue cache and its next use.
+// nodes: progress events in the page, cumulative uploads, the node list cache and its next use.
 import assert from "node:assert/strict";
 import { existsSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
@@ -8,7 +8,7 @@ import { after, before, test } from "node:test";
 import { makeHome, startSession } from "../support/driver.js";
 import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
 import { waitForPage } from "../support/page.js";
-import { catalogue, startFleet, startWebService } from "../support/services.js";
+import { nodeList, startFleet, startWebService } from "../support/services.js";
 
 // One node answers every round, one only from its third datagram (round 3), one over TCP only.
 const nodes = [
@@ -25,8 +25,8 @@ let session;
 before(async () => {
   home = makeHome();
   fleet = await startFleet(nodes.map(({ kind, ip, from }) => `${kind}:${ip}${from ? `:from=${from}` : ""}`));
-  service = await startWebService({ "staticnodes.json": catalogue(nodes) });
-  // The first cycle starts with the program; hold its catalogue back until the page listens.
+  service = await startWebService({ "staticnodes.json": nodeList(nodes) });
+  // The first cycle starts with the program; hold its node list back until the page listens.
   await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 6000 });
 });
 after(async () => {
@@ -65,7 +65,7 @@ function listenInPage(driver) {
 
 const bySid = (results) => [...results].sort((a, b) => a.sid - b.sid).map(({ sid, rtt_count }) => [sid, rtt_count]);
 
-test("a cycle probes, reports progress, uploads cumulative results and caches the catalogue", { timeout: TEST_MS }, async () => {
+test("a cycle probes, reports progress, uploads cumulative results and caches the node list", { timeout: TEST_MS }, async () => {
   session = await startSession({ home });
   await waitForPage(session.driver);
   assert.equal(await listenInPage(session.driver), true);
@@ -93,11 +93,11 @@ test("a cycle probes, reports progress, uploads cumulative results and caches th
   assert.deepEqual(seen.at(-1), ["ping-complete", null]);
 
   const folder = cacheFolder(home);
-  assert.equal(readFileSync(join(folder, "staticnodes.json"), "utf8"), catalogue(nodes));
+  assert.equal(readFileSync(join(folder, "staticnodes.json"), "utf8"), nodeList(nodes));
   assert.ok(existsSync(join(folder, "staticnodes.etag")));
 });
 
-test("the next start asks conditionally and uses the cached catalogue on 304", { timeout: TEST_MS }, async () => {
+test("the next start asks conditionally and uses the cached node list on 304", { timeout: TEST_MS }, async () => {
   const tag = readFileSync(join(cacheFolder(home), "staticnodes.etag"), "utf8");
   await session.close();
   session = await startSession({ home });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/data_dirs.hpp"
+#include "shell/context/data_dirs.hpp"
 
 namespace tarnwell::shell {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "shell/app_handle.hpp"
-#include "shell/command_router.hpp"
-#include "shell/context.hpp"
-#include "shell/plugin.hpp"
+#include "shell/bridge/command_router.hpp"
+#include "shell/context/context.hpp"
+#include "shell/plugins/plugin.hpp"
 
 namespace tarnwell::shell {
 

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "diagnostics/diagnostics_records.hpp"
-#include "lib/internal_error.hpp"
 #include "support/clocks.hpp"
+#include "support/internal_error.hpp"
 
 namespace tarnwell {
 

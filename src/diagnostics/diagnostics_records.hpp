@@ -49,7 +49,7 @@ struct ProbeError {
     bool operator==(const ProbeError&) const = default;
 };
 
-// One HTTP exchange: a catalogue fetch or an upload.
+// One HTTP exchange: a node list fetch or an upload.
 struct RequestDiagnostics {
     RequestStatus status = RequestStatus::in_progress;
     RequestStage stage = RequestStage::request;

@@ -5,7 +5,7 @@
 #include "ping/icmp_ping.hpp"
 #include "ping/tcp_ping.hpp"
 #include "ping/udp_ping.hpp"
-#include "shell/command_args.hpp"
+#include "shell/bridge/command_args.hpp"
 
 namespace tarnwell {
 namespace {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "lib/direct_ping_result.hpp"
+#include "ping/direct_ping_result.hpp"
 
 namespace tarnwell {
 

@@ -1,4 +1,4 @@
-#include "lib/command_dispatcher.hpp"
+#include "app/command_dispatcher.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "diagnostics/diagnostics_state.hpp"
-#include "lib/app_state.hpp"
 #include "loopback_peers.hpp"
-#include "shell/store_collection.hpp"
+#include "relay/app_state.hpp"
+#include "shell/plugins/store/store_collection.hpp"
 #include "testkit/temp_dir.hpp"
 #include "testkit/test_app.hpp"
 

@@ -1,10 +1,10 @@
-#include "lib/report_diagnostics.hpp"
+#include "app/report_diagnostics.hpp"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "diagnostics/recorders.hpp"
+#include "relay/recorders.hpp"
 #include "support/json_writer.hpp"
 #include "testkit/test_app.hpp"
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "lib/settings_commands.hpp"
-#include "lib/settings_store.hpp"
-#include "shell/store_collection.hpp"
+#include "app/settings_commands.hpp"
+#include "app/settings_store.hpp"
+#include "shell/plugins/store/store_collection.hpp"
 #include "support/console_lines.hpp"
 #include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"

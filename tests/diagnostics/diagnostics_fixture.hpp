@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "diagnostics/diagnostics_state.hpp"
-#include "diagnostics/recorders.hpp"
-#include "lib/internal_error.hpp"
 #include "manual_clocks.hpp"
+#include "relay/recorders.hpp"
+#include "support/internal_error.hpp"
 
 namespace tarnwell::testing {
 
@@ -25,7 +25,7 @@ inline StaticNode node(std::uint32_t sid) {
                       .sid = sid};
 }
 
-inline StaticNodesResponse catalogue(std::size_t nodes) {
+inline StaticNodesResponse node_list(std::size_t nodes) {
     StaticNodesResponse response{.orvrttd_pktloss_rate_min = 0, .staticnodes = {}, .status = 200};
     for (std::uint32_t sid = 1; sid <= nodes; ++sid) {
         response.staticnodes.push_back(node(sid));
@@ -65,7 +65,7 @@ class DiagnosticsTest : public ::testing::Test {
 
     [[nodiscard]] std::uint64_t wall_ms() const { return wall_unix_ms(*clocks); }
 
-    // A cycle whose catalogue came from the network and was accepted.
+    // A cycle whose node list came from the network and was accepted.
     void start_fetched_cycle(std::size_t nodes, std::uint64_t concurrent_pings = 5) {
         expect_ok(record_cycle_started(state, concurrent_pings));
         expect_ok(record_fetch_http_status(state, 200));
@@ -73,7 +73,7 @@ class DiagnosticsTest : public ::testing::Test {
         expect_ok(record_response_parse_stage(state));
         expect_ok(record_fetch_api_status(state, 200));
         expect_ok(record_cache_write_stage(state));
-        expect_ok(record_fetch_succeeded(state, catalogue(nodes)));
+        expect_ok(record_fetch_succeeded(state, node_list(nodes)));
     }
 
     void poison_lock() {

@@ -1,4 +1,4 @@
-#include "diagnostics/recorders.hpp"
+#include "relay/recorders.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST_F(DiagnosticsTest, CatalogueFetchFromTheNetworkWalksItsStages) {
     EXPECT_EQ(relay().recent_cycles[0].fetch.stage, RequestStage::response_parse);
     expect_ok(record_fetch_api_status(state, 200));
     expect_ok(record_cache_write_stage(state));
-    expect_ok(record_fetch_succeeded(state, catalogue(4)));
+    expect_ok(record_fetch_succeeded(state, node_list(4)));
 
     cycle = relay().recent_cycles.at(0);
     EXPECT_EQ(cycle.node_count, 4U);
@@ -306,7 +306,7 @@ TEST_F(DiagnosticsTest, FailedUploadMarksTheRoundButNotTheCycle) {
 TEST_F(DiagnosticsTest, WallClockBeforeTheEpochReadsZero) {
     clocks->set_wall_unix_ms(-5'000);
     expect_ok(record_cycle_started(state, 5));
-    expect_ok(record_fetch_succeeded(state, catalogue(1)));
+    expect_ok(record_fetch_succeeded(state, node_list(1)));
     expect_ok(record_round_started(state, 0));
     expect_ok(record_udp_probe(state, node(1), ProbeOutcome(std::unexpected("lost"))));
     clocks->step_monotonic(1'234'567us);
@@ -343,7 +343,7 @@ struct Precondition {
 };
 
 std::vector<Precondition> needs_cycle() {
-    const auto nodes = catalogue(1);
+    const auto nodes = node_list(1);
     return {
         {"fetch_http_status", [](auto& s) { return record_fetch_http_status(s, 200); }},
         {"http_status_stage", [](auto& s) { return record_http_status_stage(s); }},

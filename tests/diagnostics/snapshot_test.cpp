@@ -84,7 +84,7 @@ TEST_F(SnapshotTest, CycleInTheMiddleOfItsSecondRound) {
     expect_ok(record_fetch_api_status(state, 200));
     expect_ok(record_cache_write_stage(state));
     clocks->advance(200ms);
-    expect_ok(record_fetch_succeeded(state, catalogue(2)));
+    expect_ok(record_fetch_succeeded(state, node_list(2)));
     expect_ok(record_round_started(state, 0));
     expect_ok(record_udp_probe(state, node(1), ProbeOutcome(3ms)));
     expect_ok(record_node_completed(state));

@@ -1,4 +1,4 @@
-#include "lib/app_state.hpp"
+#include "relay/app_state.hpp"
 
 #include <gtest/gtest.h>
 

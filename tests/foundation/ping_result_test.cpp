@@ -1,4 +1,4 @@
-#include "lib/ping_result.hpp"
+#include "relay/ping_result.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "lib/cycle_samples.hpp"
+#include "relay/cycle_samples.hpp"
 
 namespace tarnwell {
 namespace {

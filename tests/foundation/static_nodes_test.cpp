@@ -1,6 +1,6 @@
-#include "lib/static_nodes.hpp"
-
 #include <gtest/gtest.h>
+
+#include "relay/node_list.hpp"
 
 namespace tarnwell {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "lib/direct_ping_result.hpp"
-#include "lib/ping_progress.hpp"
+#include "ping/direct_ping_result.hpp"
 #include "ping/probe_outcome.hpp"
+#include "relay/ping_progress.hpp"
 
 namespace tarnwell {
 namespace {

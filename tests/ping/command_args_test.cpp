@@ -1,4 +1,4 @@
-#include "shell/command_args.hpp"
+#include "shell/bridge/command_args.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Rounds against responders on 127.x.y.z at the relay port, each test on addresses of its own.
 
-#include "ping/ping_round.hpp"
+#include "relay/ping_round.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@
 #include <thread>
 
 #include "diagnostics/diagnostics_texts.hpp"
-#include "diagnostics/recorders.hpp"
 #include "http/client.hpp"
 #include "loopback_peers.hpp"
 #include "native/fake_service.hpp"
 #include "ping/relay_probe.hpp"
 #include "ping/udp_ping.hpp"
+#include "relay/recorders.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
 

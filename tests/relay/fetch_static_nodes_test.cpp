@@ -1,6 +1,6 @@
-// The catalogue fetch against the loopback web service, with real cache files.
+// The node list fetch against the loopback web service, with real cache files.
 
-#include "lib/fetch_static_nodes.hpp"
+#include "relay/fetch_static_nodes.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,14 +40,14 @@ class FetchStaticNodes : public ::testing::Test {
 };
 
 TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {
-    fake.set_file("staticnodes.json", catalogue_text(), "\"v1\"");
+    fake.set_file("staticnodes.json", node_list_text(), "\"v1\"");
 
     auto first = fetch();
     ASSERT_TRUE(first) << first.error();
     ASSERT_EQ(first->staticnodes.size(), 1U);
     EXPECT_EQ(first->staticnodes[0].sid, 7U);
     EXPECT_EQ(first->staticnodes[0].location, "Z\u00fcrich");
-    EXPECT_EQ(testing::read_bytes(nodes_path), catalogue_text());
+    EXPECT_EQ(testing::read_bytes(nodes_path), node_list_text());
     EXPECT_EQ(testing::read_bytes(etag_path), "\"v1\"");
     EXPECT_EQ(fetch_record().stage, RequestStage::cache_write);
     EXPECT_EQ(current_cycle(diagnostics).nodes_source, NodesSource::network);
@@ -61,7 +61,7 @@ TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {
                 ElementsAre("Nodes not modified. Using cache."));
     EXPECT_THAT(console.lines(ConsoleStream::error), IsEmpty());
     EXPECT_THAT(sent_tags(fake), ElementsAre("", "\"v1\""));
-    EXPECT_EQ(testing::read_bytes(nodes_path), catalogue_text());
+    EXPECT_EQ(testing::read_bytes(nodes_path), node_list_text());
     EXPECT_EQ(testing::read_bytes(etag_path), "\"v1\"");
     const auto record = fetch_record();
     EXPECT_EQ(record.stage, RequestStage::cache_parse);
@@ -71,7 +71,7 @@ TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {
 
 TEST_F(FetchStaticNodes, NotModifiedWithoutTheCatalogueFileFailsAndChangesNothing) {
     testing::write_bytes(etag_path, "\"v1\"");
-    fake.set_file("staticnodes.json", catalogue_text(), "\"v1\"");
+    fake.set_file("staticnodes.json", node_list_text(), "\"v1\"");
 
     const ConsoleCapture console;
     auto outcome = fetch();
@@ -87,7 +87,7 @@ TEST_F(FetchStaticNodes, NotModifiedWithoutTheCatalogueFileFailsAndChangesNothin
 
 TEST_F(FetchStaticNodes, AnswerWithoutATagRemovesTheStoredOne) {
     testing::write_bytes(etag_path, "\"old\"");
-    fake.set_file("staticnodes.json", catalogue_text(), nullptr);
+    fake.set_file("staticnodes.json", node_list_text(), nullptr);
 
     ASSERT_TRUE(fetch());
     EXPECT_FALSE(std::filesystem::exists(etag_path));
@@ -96,7 +96,7 @@ TEST_F(FetchStaticNodes, AnswerWithoutATagRemovesTheStoredOne) {
 }
 
 TEST_F(FetchStaticNodes, StoredTagIsReadAnewAndCheckedBeforeSending) {
-    fake.set_file("staticnodes.json", catalogue_text(), "\"v2\"");
+    fake.set_file("staticnodes.json", node_list_text(), "\"v2\"");
     struct Case {
         std::string stored;
         std::optional<std::string> error;  // none: the fetch is sent
@@ -112,7 +112,7 @@ TEST_F(FetchStaticNodes, StoredTagIsReadAnewAndCheckedBeforeSending) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.stored));
         fake.reset();
-        fake.set_file("staticnodes.json", catalogue_text(), "\"v2\"");
+        fake.set_file("staticnodes.json", node_list_text(), "\"v2\"");
         testing::write_bytes(etag_path, c.stored);
         auto outcome = fetch();
         if (c.error) {
@@ -131,8 +131,8 @@ TEST_F(FetchStaticNodes, StoredTagIsReadAnewAndCheckedBeforeSending) {
 }
 
 TEST_F(FetchStaticNodes, RejectedAnswersLeaveBothFilesAlone) {
-    const std::string old_catalogue =
-        catalogue_text(R"({"hostname":"old","ip":"127.0.0.2","location":"",)"
+    const std::string old_node_list =
+        node_list_text(R"({"hostname":"old","ip":"127.0.0.2","location":"",)"
                        R"("orvmeshd_pktloss_hiccup":1,"orvmeshd_pktloss_rate":0,)"
                        R"("orvrttd_pktloss_rate":0,"sid":1})");
     struct Case {
@@ -141,7 +141,7 @@ TEST_F(FetchStaticNodes, RejectedAnswersLeaveBothFilesAlone) {
         RequestStage stage;
     };
     const std::vector<Case> cases{
-        {{{"body", catalogue_text("", 404)}},
+        {{{"body", node_list_text("", 404)}},
          "Node list API status: 404",
          RequestStage::response_parse},
         {{{"body", "{\"status\":200}"}},  // the reader's own text
@@ -160,27 +160,27 @@ TEST_F(FetchStaticNodes, RejectedAnswersLeaveBothFilesAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         fake.reset();
-        fake.set_file("staticnodes.json", catalogue_text(), "\"new\"");
+        fake.set_file("staticnodes.json", node_list_text(), "\"new\"");
         fake.add_fault("/static/staticnodes.json", c.fault);
-        testing::write_bytes(nodes_path, old_catalogue);
+        testing::write_bytes(nodes_path, old_node_list);
         testing::write_bytes(etag_path, "\"old\"");
         auto outcome = fetch();
         ASSERT_FALSE(outcome);
         EXPECT_EQ(outcome.error(), c.error);
         EXPECT_EQ(fetch_record().stage, c.stage);
-        EXPECT_EQ(testing::read_bytes(nodes_path), old_catalogue);
+        EXPECT_EQ(testing::read_bytes(nodes_path), old_node_list);
         EXPECT_EQ(testing::read_bytes(etag_path), "\"old\"");
     }
 }
 
 TEST_F(FetchStaticNodes, TagOutsideVisibleAsciiFailsAfterTheCatalogueIsStored) {
     testing::write_bytes(etag_path, "\"old\"");
-    fake.set_file("staticnodes.json", catalogue_text(), "\"caf\u00e9\"");  // sent as the byte E9
+    fake.set_file("staticnodes.json", node_list_text(), "\"caf\u00e9\"");  // sent as the byte E9
 
     auto outcome = fetch();
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error(), invalid_received_tag_text);
-    EXPECT_EQ(testing::read_bytes(nodes_path), catalogue_text());
+    EXPECT_EQ(testing::read_bytes(nodes_path), node_list_text());
     EXPECT_EQ(testing::read_bytes(etag_path), "\"old\"");
     EXPECT_EQ(fetch_record().stage, RequestStage::cache_write);
 }
@@ -188,7 +188,7 @@ TEST_F(FetchStaticNodes, TagOutsideVisibleAsciiFailsAfterTheCatalogueIsStored) {
 TEST_F(FetchStaticNodes, BodyIsDecodedByItsMarkOrCharsetAndStoredAsUtf8) {
     struct Case {
         const char* name;
-        nlohmann::json fault;  // the fake re-encodes the catalogue it serves
+        nlohmann::json fault;  // the fake re-encodes the node list it serves
     };
     const std::vector<Case> cases{
         {"UTF-16LE with its mark", {{"encoding", "utf-16-le"}, {"bom", true}}},
@@ -206,7 +206,7 @@ TEST_F(FetchStaticNodes, BodyIsDecodedByItsMarkOrCharsetAndStoredAsUtf8) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fake.reset();
-        fake.set_file("staticnodes.json", catalogue_text(), nullptr);
+        fake.set_file("staticnodes.json", node_list_text(), nullptr);
         fake.add_fault("/static/staticnodes.json", c.fault);
         auto outcome = fetch();
         ASSERT_TRUE(outcome) << outcome.error();
@@ -218,7 +218,7 @@ TEST_F(FetchStaticNodes, BodyIsDecodedByItsMarkOrCharsetAndStoredAsUtf8) {
 }
 
 TEST_F(FetchStaticNodes, UnreachableServiceFailsEvenWithAValidCache) {
-    testing::write_bytes(nodes_path, catalogue_text());
+    testing::write_bytes(nodes_path, node_list_text());
     testing::write_bytes(etag_path, "\"v1\"");
 
     auto outcome = fetch(closed_origin());
@@ -227,7 +227,7 @@ TEST_F(FetchStaticNodes, UnreachableServiceFailsEvenWithAValidCache) {
     const auto record = fetch_record();
     EXPECT_EQ(record.stage, RequestStage::request);
     EXPECT_EQ(record.http_status, std::nullopt);
-    EXPECT_EQ(testing::read_bytes(nodes_path), catalogue_text());
+    EXPECT_EQ(testing::read_bytes(nodes_path), node_list_text());
 }
 
 TEST_F(FetchStaticNodes, SilentServiceRunsOutTheTimeOut) {

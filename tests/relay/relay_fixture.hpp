@@ -8,16 +8,16 @@
 #include <string>
 
 #include "diagnostics/diagnostics_state.hpp"
-#include "diagnostics/recorders.hpp"
 #include "http/client.hpp"
-#include "lib/service_endpoint.hpp"
 #include "native/fake_service.hpp"
+#include "relay/recorders.hpp"
+#include "relay/service_endpoint.hpp"
 #include "testkit/temp_dir.hpp"
 
 namespace tarnwell {
 
-// A catalogue document with the given nodes (JSON objects), as the service writes it.
-inline std::string catalogue_text(
+// A node list document with the given nodes (JSON objects), as the service writes it.
+inline std::string node_list_text(
     const std::string& nodes = R"({"hostname":"h1","ip":"127.0.0.1",)"
                                R"("location":"Zürich","orvmeshd_pktloss_hiccup":0,)"
                                R"("orvmeshd_pktloss_rate":0.5,"orvrttd_pktloss_rate":0,"sid":7})",

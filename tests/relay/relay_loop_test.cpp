@@ -1,6 +1,6 @@
 // Whole relay cycles against the loopback web service and a fleet of loopback relay nodes.
 
-#include "lib/relay_loop.hpp"
+#include "relay/relay_loop.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@
 #include <set>
 #include <thread>
 
-#include "lib/app_state.hpp"
 #include "native/fake_fleet.hpp"
+#include "relay/app_state.hpp"
 #include "relay_fixture.hpp"
 #include "support/async_runtime.hpp"
 #include "support/console_lines.hpp"
@@ -38,7 +38,7 @@ struct Event {
     std::string payload;
 };
 
-// A relay node of the catalogue.
+// A relay node of the node list.
 std::string node(std::uint32_t sid, const std::string& ip) {
     return R"({"hostname":"node)" + std::to_string(sid) + R"(","ip":")" + ip +
            R"(","location":"Loopback","orvmeshd_pktloss_hiccup":0,"orvmeshd_pktloss_rate":0,)"
@@ -131,8 +131,8 @@ class RelayLoop : public ::testing::Test {
         return counts;
     }
 
-    void serve_catalogue(const std::string& nodes) const {
-        fake.set_file("staticnodes.json", catalogue_text(nodes));
+    void serve_node_list(const std::string& nodes) const {
+        fake.set_file("staticnodes.json", node_list_text(nodes));
     }
 
     // Declared before the run time, so that they outlive every handler it runs.
@@ -160,7 +160,7 @@ class RelayLoop : public ::testing::Test {
 
 TEST_F(RelayLoop, CycleMeasuresThreeRoundsAndUploadsCumulativeResults) {
     testing::FakeFleet fleet({"udp:127.77.1.1", "udp:127.77.1.2:from=3", "tcp:127.77.1.3"});
-    serve_catalogue(node(1, "127.77.1.1") + "," + node(2, "127.77.1.2") + "," +
+    serve_node_list(node(1, "127.77.1.1") + "," + node(2, "127.77.1.2") + "," +
                     node(3, "127.77.1.3") + "," + node(4, "127.77.1.4"));  // nothing answers at .4
     start();
     ASSERT_TRUE(wait_for_completed_cycles(1));
@@ -203,7 +203,7 @@ TEST_F(RelayLoop, CycleMeasuresThreeRoundsAndUploadsCumulativeResults) {
 }
 
 TEST_F(RelayLoop, EmptyCatalogueRunsThreeRoundsWithoutUploads) {
-    serve_catalogue("");
+    serve_node_list("");
     start();
     ASSERT_TRUE(wait_for_completed_cycles(1));
 
@@ -238,7 +238,7 @@ TEST_F(RelayLoop, StartSweepsWhatInterruptedCacheWritesLeft) {
     for (const char* name : {".staticnodes.json.a1B2c3", ".staticnodes.etag.Zz0099", "keep.json"}) {
         testing::write_bytes(folder / name, "{\"status\":");
     }
-    serve_catalogue("");
+    serve_node_list("");
     start();
     ASSERT_TRUE(wait_for_completed_cycles(1));
     std::set<std::string> names;
@@ -250,7 +250,7 @@ TEST_F(RelayLoop, StartSweepsWhatInterruptedCacheWritesLeft) {
 
 TEST_F(RelayLoop, FailedFetchKeepsTheResultsAndTheSettingMovesAtTheNextCycle) {
     testing::FakeFleet fleet({"udp:127.77.3.1"});
-    serve_catalogue(node(1, "127.77.3.1"));
+    serve_node_list(node(1, "127.77.3.1"));
     settings.cycle_pause = 200ms;
     bool changed = false;
     on_event = [&](const Event& event) {
@@ -289,7 +289,7 @@ TEST_F(RelayLoop, FailedFetchKeepsTheResultsAndTheSettingMovesAtTheNextCycle) {
 
 TEST_F(RelayLoop, FailedUploadIsFollowedByTheNextRoundsCumulativeOne) {
     testing::FakeFleet fleet({"udp:127.77.4.1", "udp:127.77.4.2"});
-    serve_catalogue(node(1, "127.77.4.1") + "," + node(2, "127.77.4.2"));
+    serve_node_list(node(1, "127.77.4.1") + "," + node(2, "127.77.4.2"));
     fake.add_fault("/api/rtt_update", {{"status", 500}, {"times", 1}});
     const ConsoleCapture console;
     start();
@@ -342,7 +342,7 @@ TEST_F(RelayLoop, DataDirectoryThatCannotBeResolvedEndsTheTaskBeforeAnyCycle) {
 
 TEST_F(RelayLoop, UnusableLockEndsTheTaskAndNothingElse) {
     testing::FakeFleet fleet({"udp:127.77.6.1"});
-    serve_catalogue(node(1, "127.77.6.1"));
+    serve_node_list(node(1, "127.77.6.1"));
     on_event = [&](const Event&) {
         try {
             auto fields = app_state->lock();

@@ -1,6 +1,6 @@
 // The result upload against the loopback web service.
 
-#include "lib/upload_ping_results.hpp"
+#include "relay/upload_ping_results.hpp"
 
 #include <gtest/gtest.h>
 

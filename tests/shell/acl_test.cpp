@@ -5,7 +5,7 @@
 #include <string>
 
 #include "generated_context.hpp"
-#include "shell/permission_data.hpp"
+#include "shell/acl/permission_data.hpp"
 
 namespace tarnwell::shell {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/app_plugin.hpp"
+#include "shell/plugins/app/app_plugin.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "plugin_call.hpp"
-#include "shell/unimplemented_plugin.hpp"
+#include "shell/plugins/unimplemented_plugin.hpp"
 #include "support/async_runtime.hpp"
 
 namespace tarnwell::shell {

@@ -1,4 +1,4 @@
-#include "shell/asset_server.hpp"
+#include "shell/context/asset_server.hpp"
 
 #include <gtest/gtest.h>
 

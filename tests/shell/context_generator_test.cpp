@@ -3,7 +3,7 @@
 #include "config_files.hpp"
 #include "page_assets.hpp"
 #include "script_hash.hpp"
-#include "shell/app_config.hpp"
+#include "shell/context/app_config.hpp"
 #include "support/json_writer.hpp"
 #include "testkit/temp_dir.hpp"
 

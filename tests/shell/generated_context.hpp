@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "shell/context.hpp"
+#include "shell/context/context.hpp"
 
 namespace tarnwell::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/context.hpp"
+#include "shell/context/context.hpp"
 #include "tarnwell/build_config.hpp"
 #include "testkit/temp_dir.hpp"
 

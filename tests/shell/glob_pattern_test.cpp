@@ -1,4 +1,4 @@
-#include "shell/glob_pattern.hpp"
+#include "shell/acl/glob_pattern.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "generated_context.hpp"
-#include "shell/parsed_url.hpp"
-#include "shell/permission_data.hpp"
-#include "shell/url_scope.hpp"
+#include "shell/acl/parsed_url.hpp"
+#include "shell/acl/permission_data.hpp"
+#include "shell/acl/url_scope.hpp"
 #include "tarnwell/build_config.hpp"
 
 namespace tarnwell::shell {

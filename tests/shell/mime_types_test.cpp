@@ -1,4 +1,4 @@
-#include "shell/mime_types.hpp"
+#include "shell/context/mime_types.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/permission_resolver.hpp"
+#include "shell/acl/permission_resolver.hpp"
 
 #include <gtest/gtest.h>
 

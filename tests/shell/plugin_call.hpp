@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/plugin.hpp"
+#include "shell/plugins/plugin.hpp"
 
 namespace tarnwell::testing {
 

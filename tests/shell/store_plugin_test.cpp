@@ -1,4 +1,4 @@
-#include "shell/store_plugin.hpp"
+#include "shell/plugins/store/store_plugin.hpp"
 
 #include <gtest/gtest.h>
 

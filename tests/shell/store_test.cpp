@@ -1,4 +1,4 @@
-#include "shell/store.hpp"
+#include "shell/plugins/store/store.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "shell/store_collection.hpp"
-#include "shell/store_file.hpp"
+#include "shell/plugins/store/store_collection.hpp"
+#include "shell/plugins/store/store_file.hpp"
 #include "support/console_lines.hpp"
 #include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"

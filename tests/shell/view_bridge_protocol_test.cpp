@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/bridge_protocol.hpp"
-#include "shell/page_origin.hpp"
+#include "shell/bridge/bridge_protocol.hpp"
+#include "shell/bridge/page_origin.hpp"
 
 namespace tarnwell::shell {
 namespace {

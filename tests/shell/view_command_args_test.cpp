@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "shell/command_args.hpp"
+#include "shell/bridge/command_args.hpp"
 
 namespace tarnwell::shell {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_router.hpp"
+#include "shell/bridge/command_router.hpp"
 #include "support/async_runtime.hpp"
 #include "view_test_support.hpp"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/bridge_protocol.hpp"
-#include "shell/event_plugin.hpp"
+#include "shell/bridge/bridge_protocol.hpp"
+#include "shell/plugins/event/event_plugin.hpp"
 #include "support/async_runtime.hpp"
 #include "view_test_support.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/http_body_frame.hpp"
-#include "shell/http_fetch_config.hpp"
-#include "shell/resource_table.hpp"
+#include "shell/plugins/http/http_body_frame.hpp"
+#include "shell/plugins/http/http_fetch_config.hpp"
+#include "shell/plugins/resource_table.hpp"
 
 namespace tarnwell::shell {
 namespace {

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "native/fake_service.hpp"
-#include "shell/http_plugin.hpp"
-#include "shell/permission_data.hpp"
+#include "shell/acl/permission_data.hpp"
+#include "shell/plugins/http/http_plugin.hpp"
 #include "support/async_runtime.hpp"
 
 namespace tarnwell::shell {

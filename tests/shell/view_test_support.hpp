@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/invocation.hpp"
+#include "shell/bridge/invocation.hpp"
 
 namespace tarnwell::shell::testing {
 

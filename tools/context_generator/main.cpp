@@ -19,7 +19,7 @@
 #include "config_files.hpp"
 #include "page_assets.hpp"
 #include "script_hash.hpp"
-#include "shell/app_config.hpp"
+#include "shell/context/app_config.hpp"
 #include "source_writer.hpp"
 #include "support/atomic_file.hpp"
 #include "support/json_writer.hpp"

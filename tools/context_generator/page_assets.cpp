@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "config_files.hpp"
-#include "shell/mime_types.hpp"
+#include "shell/context/mime_types.hpp"
 
 namespace tarnwell::tools {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/parsed_url.hpp"
+#include "shell/acl/parsed_url.hpp"
 
 namespace tarnwell::tools {
 namespace {

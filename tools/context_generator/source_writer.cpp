@@ -53,7 +53,7 @@ std::string context_source(const GeneratedSource& parts) {
         "#include <array>\n"
         "#include <string_view>\n"
         "\n"
-        "#include \"shell/context_builder.hpp\"\n"
+        "#include \"shell/context/context_builder.hpp\"\n"
         "\n"
         "namespace {\n"
         "\n"

@@ -9,14 +9,14 @@
 #include <string_view>
 
 #include "http/client.hpp"
-#include "shell/app_plugin.hpp"
-#include "shell/event_hub.hpp"
-#include "shell/event_plugin.hpp"
+#include "shell/bridge/event_hub.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/web_shell.hpp"
 #include "shell/gtk/webview_plugin.hpp"
 #include "shell/gtk/window_plugin.hpp"
-#include "shell/unimplemented_plugin.hpp"
+#include "shell/plugins/app/app_plugin.hpp"
+#include "shell/plugins/event/event_plugin.hpp"
+#include "shell/plugins/unimplemented_plugin.hpp"
 #include "support/async_runtime.hpp"
 #include "support/console_lines.hpp"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "shell/command_args.hpp"
-#include "shell/permission_set.hpp"
-#include "shell/unimplemented_plugin.hpp"
+#include "shell/acl/permission_set.hpp"
+#include "shell/bridge/command_args.hpp"
+#include "shell/plugins/unimplemented_plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {

@@ -3,7 +3,7 @@
 // shows a file in the file manager. Addresses are checked against the opener scope first, and
 // nothing runs through a command line.
 
-#include "shell/plugin.hpp"
+#include "shell/plugins/plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "shell/bridge/page_origin.hpp"
+#include "shell/bridge/page_scripts.hpp"
 #include "shell/gtk/web_shell.hpp"
-#include "shell/page_origin.hpp"
-#include "shell/page_scripts.hpp"
 #include "support/console_lines.hpp"
 
 namespace tarnwell::shell::gtk {

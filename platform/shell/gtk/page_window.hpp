@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/context.hpp"
+#include "shell/context/context.hpp"
 
 namespace tarnwell::shell::gtk {
 

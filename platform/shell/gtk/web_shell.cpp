@@ -8,11 +8,11 @@
 #include <string>
 #include <system_error>
 
-#include "shell/asset_server.hpp"
-#include "shell/bridge_protocol.hpp"
+#include "shell/bridge/bridge_protocol.hpp"
+#include "shell/bridge/page_origin.hpp"
+#include "shell/context/asset_server.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/page_window.hpp"
-#include "shell/page_origin.hpp"
 #include "support/console_lines.hpp"
 
 namespace tarnwell::shell::gtk {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "shell/app_handle.hpp"
-#include "shell/command_router.hpp"
-#include "shell/context.hpp"
-#include "shell/event_hub.hpp"
+#include "shell/bridge/command_router.hpp"
+#include "shell/bridge/event_hub.hpp"
+#include "shell/bridge/page_messenger.hpp"
+#include "shell/context/context.hpp"
 #include "shell/gtk/gobject_ptr.hpp"
-#include "shell/page_messenger.hpp"
 
 namespace tarnwell::shell::gtk {
 

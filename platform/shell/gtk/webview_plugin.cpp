@@ -3,7 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "shell/gtk/window_target.hpp"
-#include "shell/unimplemented_plugin.hpp"
+#include "shell/plugins/unimplemented_plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 

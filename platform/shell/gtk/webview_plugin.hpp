@@ -2,7 +2,7 @@
 // The "webview" plug-in: the queries a page may make about the web views.
 
 #include "shell/gtk/web_shell.hpp"
-#include "shell/plugin.hpp"
+#include "shell/plugins/plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "shell/command_args.hpp"
+#include "shell/bridge/command_args.hpp"
 #include "shell/gtk/window_target.hpp"
-#include "shell/unimplemented_plugin.hpp"
+#include "shell/plugins/unimplemented_plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {

@@ -3,7 +3,7 @@
 // flags, monitors) and the one toggle it may flip (maximize). Nothing here changes a property.
 
 #include "shell/gtk/web_shell.hpp"
-#include "shell/plugin.hpp"
+#include "shell/plugins/plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 

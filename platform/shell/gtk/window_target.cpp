@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/command_args.hpp"
+#include "shell/bridge/command_args.hpp"
 
 namespace tarnwell::shell::gtk {
 

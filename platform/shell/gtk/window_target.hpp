@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/bridge/invocation.hpp"
 #include "shell/gtk/page_window.hpp"
 #include "shell/gtk/web_shell.hpp"
-#include "shell/invocation.hpp"
-#include "shell/plugin.hpp"
+#include "shell/plugins/plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 

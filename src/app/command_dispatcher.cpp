@@ -1,0 +1,121 @@
+#include "app/command_dispatcher.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/report_diagnostics.hpp"
+#include "app/settings_commands.hpp"
+#include "diagnostics/diagnostics_state.hpp"
+#include "ping/direct_ping.hpp"
+#include "ping/direct_ping_result.hpp"
+#include "relay/app_state.hpp"
+#include "shell/bridge/command_args.hpp"
+#include "support/async_runtime.hpp"
+
+namespace tarnwell {
+namespace {
+
+// A parameter filled from the shell's managed state.
+template <class T>
+std::expected<std::shared_ptr<T>, std::string> managed(const shell::AppHandle& app,
+                                                       std::string_view parameter,
+                                                       std::string_view command) {
+    if (auto state = app.state<T>()) {
+        return state;
+    }
+    return std::unexpected("state not managed for parameter `" + std::string(parameter) +
+                           "` of command `" + std::string(command) + "`");
+}
+
+void answer(shell::Invocation& invocation,
+            const std::expected<nlohmann::json, std::string>& result) {
+    if (result) {
+        invocation.resolve(*result);
+    } else {
+        invocation.reject(result.error());
+    }
+}
+
+void report_diagnostics(shell::Invocation& invocation, const shell::AppHandle& app) {
+    constexpr std::string_view command = "get_report_diagnostics";
+    auto state = managed<AppState>(app, "state", command);
+    if (!state) {
+        return invocation.reject(state.error());
+    }
+    auto diagnostics = managed<DiagnosticsState>(app, "diagnostics", command);
+    if (!diagnostics) {
+        return invocation.reject(diagnostics.error());
+    }
+    // Built on the run time: the locks it takes are the relay's too, and the main thread must
+    // never wait for them nor for a report of 10,000 results.
+    auto task = [call = std::move(invocation), state = std::move(*state),
+                 diagnostics = std::move(*diagnostics), app]() mutable -> asio::awaitable<void> {
+        auto report = get_report_diagnostics(*state, *diagnostics, app);
+        if (report) {
+            call.resolve_json_text(std::move(*report));
+        } else {
+            call.reject(report.error());
+        }
+        co_return;
+    };
+    asio::co_spawn(app.runtime().executor(), std::move(task), asio::detached);
+}
+
+void read_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
+    auto state = managed<AppState>(app, "state", "get_concurrent_pings");
+    if (!state) {
+        return invocation.reject(state.error());
+    }
+    answer(invocation, get_concurrent_pings(**state));
+}
+
+void write_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
+    constexpr std::string_view command = "set_concurrent_pings";
+    auto pings = shell::decode_arg<std::uint64_t>(invocation.args(), command, "pings");
+    if (!pings) {
+        return invocation.reject(pings.error());
+    }
+    auto state = managed<AppState>(app, "state", command);
+    if (!state) {
+        return invocation.reject(state.error());
+    }
+    auto stored = set_concurrent_pings(*pings, **state, app);
+    answer(invocation, stored ? std::expected<nlohmann::json, std::string>(nullptr)
+                              : std::unexpected(stored.error()));
+}
+
+// The arguments travel undecoded into the task; it answers when the probe ends. Each call runs on
+// a strand of its own: its socket and its timer complete on the run time's threads and must never
+// run in parallel.
+void spawn_direct_ping(shell::Invocation& invocation, const shell::AppHandle& app) {
+    auto task = [call = std::move(invocation)]() mutable -> asio::awaitable<void> {
+        auto result = co_await direct_ping(call.args());
+        if (result) {
+            call.resolve_json_text(write_direct_ping_result(*result));
+        } else {
+            call.reject(result.error());
+        }
+    };
+    app.runtime().spawn_detached(std::move(task));
+}
+
+}  // namespace
+
+bool dispatch_command(shell::Invocation& invocation, const shell::AppHandle& app) {
+    const std::string& name = invocation.command();
+    if (name == "get_report_diagnostics") {
+        report_diagnostics(invocation, app);
+    } else if (name == "get_concurrent_pings") {
+        read_setting(invocation, app);
+    } else if (name == "set_concurrent_pings") {
+        write_setting(invocation, app);
+    } else if (name == "direct_ping") {
+        spawn_direct_ping(invocation, app);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tarnwell

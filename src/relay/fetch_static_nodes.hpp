@@ -1,0 +1,33 @@
+#pragma once
+// The node list fetch: a conditional GET revalidated with the stored entity tag, the two
+// cache files, and every stage reported to the runtime diagnostics.
+
+#include <asio/awaitable.hpp>
+#include <expected>
+#include <filesystem>
+#include <string>
+
+#include "diagnostics/diagnostics_state.hpp"
+#include "http/client.hpp"
+#include "relay/node_list.hpp"
+#include "relay/service_endpoint.hpp"
+#include "support/internal_error.hpp"
+
+namespace tarnwell {
+
+inline constexpr const char* invalid_stored_tag_text = "failed to parse header value";
+inline constexpr const char* invalid_received_tag_text = "failed to convert header to a str";
+inline constexpr const char* nodes_not_modified_text = "Nodes not modified. Using cache.";
+
+// The node list (status 200), or the text of why it could not be had.
+using NodesFetch = std::expected<StaticNodesResponse, std::string>;
+
+// A 304 answer is served from `nodes_path`; a 2xx answer that holds a valid node list replaces
+// both files. Any other outcome is a failure: the stored node list never stands in for it. The
+// outer error is an internal fault (a recorder failed).
+asio::awaitable<Internal<NodesFetch>> fetch_static_nodes(
+    http::Client& client, const std::filesystem::path& etag_path,
+    const std::filesystem::path& nodes_path, const DiagnosticsState& diagnostics,
+    ServiceEndpoint service = ServiceEndpoint());
+
+}  // namespace tarnwell

@@ -1,0 +1,34 @@
+#pragma once
+// The probe of one relay node in a round: UDP first and TCP only when UDP failed, each attempt
+// recorded, a success's sample added to the cycle, then the node counted and announced.
+
+#include <asio/awaitable.hpp>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "diagnostics/diagnostics_state.hpp"
+#include "relay/cycle_samples.hpp"
+#include "relay/node_list.hpp"
+#include "shell/app_handle.hpp"
+#include "support/internal_error.hpp"
+
+namespace tarnwell {
+
+// What one node's probe task owns, fixed when the task is created.
+struct NodeProbe {
+    StaticNode node;
+    std::shared_ptr<CycleSamples> samples;
+    std::shared_ptr<RoundCounter> counter;
+    std::optional<shell::AppHandle> app;
+    std::uint32_t round = 0;
+    std::uint32_t total_rounds = 0;
+    std::uint64_t total = 0;  // nodes in the round
+    const DiagnosticsState* diagnostics = nullptr;
+};
+
+// Fails on an unusable lock or a recorder's internal error. Once `stopping` is set (the round
+// is ending on another node's error) the task ends at its next step without touching anything.
+asio::awaitable<Internal<>> ping_node(NodeProbe probe, const bool& stopping);
+
+}  // namespace tarnwell

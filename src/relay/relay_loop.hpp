@@ -1,0 +1,26 @@
+#pragma once
+// The relay measurement task: one coroutine for the program's lifetime that fetches the node
+// node list, measures every node in three rounds and uploads the results, once at start and then
+// an hour after each cycle ends.
+
+#include <asio/awaitable.hpp>
+
+#include "relay/relay_settings.hpp"
+#include "shell/app_handle.hpp"
+#include "support/internal_error.hpp"
+
+namespace tarnwell {
+
+// Returns only when the local data directory cannot be resolved or created (recorded as the
+// relay's fatal error), or fails with an internal error; otherwise it never ends. Needs
+// DiagnosticsState and AppState managed by the application.
+asio::awaitable<Internal<>> relay_loop(shell::AppHandle app,
+                                       RelaySettings settings = RelaySettings());
+
+// The task's body: runs relay_loop to its end. Nothing awaits, joins or stops it.
+asio::awaitable<void> relay_task_poll(shell::AppHandle app);
+
+// Starts the task on a strand of the application's asynchronous run time.
+void spawn_relay_task(const shell::AppHandle& app);
+
+}  // namespace tarnwell
