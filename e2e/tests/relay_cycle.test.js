@@ -26,8 +26,9 @@ before(async () => {
   home = makeHome();
   fleet = await startFleet(nodes.map(({ kind, ip, from }) => `${kind}:${ip}${from ? `:from=${from}` : ""}`));
   service = await startWebService({ "staticnodes.json": nodeList(nodes) });
-  // The first cycle starts with the program; hold its node list back until the page listens.
-  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 6000 });
+  // The first cycle starts with the program; hold its node list back until the page listens,
+  // which a busy machine may take long to reach (the hold stays under the 30 s request limit).
+  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 24_000 });
 });
 after(async () => {
   await session?.close();

@@ -27,6 +27,8 @@
 #include "relay/recorders.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
+#include "testkit/app_info.hpp"
+#include "testkit/poison.hpp"
 
 namespace tarnwell {
 namespace {
@@ -96,7 +98,7 @@ class RoundTest : public ::testing::Test {
 
     AsyncRuntime runtime_{1};
     std::shared_ptr<shell::AppCore> core_ =
-        std::make_shared<shell::AppCore>(shell::AppInfo{"Tarnwell", "0.1.7", "test"}, runtime_);
+        std::make_shared<shell::AppCore>(testing::test_app_info("test"), runtime_);
     DiagnosticsState diagnostics_ = new_diagnostics_state();
     std::shared_ptr<CycleSamples> samples_ = std::make_shared<CycleSamples>();
 
@@ -202,15 +204,6 @@ TEST_F(RoundTest, WithoutAnApplicationHandleNoEventIsSentAndTheRestIsUnchanged) 
     EXPECT_EQ(round_record().completed_nodes, 2U);
 }
 
-template <class Lockable>
-void poison(Lockable& guarded) {
-    try {
-        auto guard = guarded.lock();
-        throw std::runtime_error("holder fails");
-    } catch (const std::runtime_error&) {
-    }
-}
-
 // The round's diagnostics handle lives in the calling coroutine and is freed the moment the
 // round returns: a probe still running afterwards would touch freed memory (caught by the
 // sanitizer build) or send an event late.
@@ -231,7 +224,7 @@ TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
         RelayPeers silent(3, {.silent = true});
         samples_ = std::make_shared<CycleSamples>();
         if (c.poison_samples) {
-            poison(*samples_);
+            testing::poison(*samples_);
         }
         std::vector<StaticNode> nodes{relay_node(answering.addresses[0], 1)};
         for (std::uint32_t i = 0; i < 3; ++i) {
@@ -245,7 +238,7 @@ TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
                 EXPECT_TRUE(record_round_started(*diagnostics, 0));
             }
             if (c.poison_diagnostics) {
-                poison(*diagnostics);
+                testing::poison(*diagnostics);
             }
             auto ended = co_await run_ping_round(nodes, samples_, *diagnostics, 0,
                                                  shell::AppHandle(core_), 1, 3);
