@@ -1,7 +1,6 @@
 #include "app/startup.hpp"
 
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "shell/gtk/opener_plugin.hpp"
 #include "shell/plugins/http/http_plugin.hpp"
 #include "shell/plugins/store/store_plugin.hpp"
+#include "support/console_lines.hpp"
 #include "support/receive_timestamps.hpp"
 
 namespace tarnwell {
@@ -21,7 +21,7 @@ namespace {
 
 // Start-up cannot go on: say why and end the program as a failed start does.
 [[noreturn]] void stop_start_up(const std::string& message) {
-    std::cerr << message << '\n';
+    write_line(ConsoleStream::error, message);
     std::exit(101);
 }
 

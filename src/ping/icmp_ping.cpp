@@ -1,12 +1,12 @@
 #include "ping/icmp_ping.hpp"
 
 #include <asio/this_coro.hpp>
-#include <iostream>
 #include <string>
 
 #include "icmp/echo_requestor.hpp"
 #include "ping/address_syntax.hpp"
 #include "ping/os_error.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell {
 namespace {
@@ -26,9 +26,8 @@ std::string status_text(icmp::ReplyStatus status) {
     return "ICMP echo failed: other error";
 }
 
-// One write per line, so that lines of concurrent pings never interleave.
 void print_error(std::string_view prefix, const std::string& text) {
-    std::cerr << (std::string(prefix) + text + "\n") << std::flush;
+    write_line(ConsoleStream::error, std::string(prefix) + text);
 }
 
 }  // namespace

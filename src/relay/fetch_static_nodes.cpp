@@ -1,7 +1,6 @@
 #include "relay/fetch_static_nodes.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "http/reason_phrase.hpp"
@@ -9,6 +8,7 @@
 #include "relay/file_io.hpp"
 #include "relay/recorders.hpp"
 #include "support/atomic_file.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell {
 namespace {
@@ -49,9 +49,7 @@ Internal<NodesFetch> accept_node_list(std::string_view text, const DiagnosticsSt
 // 304: the stored node list, unchanged on disk.
 Internal<NodesFetch> use_cached_node_list(const std::filesystem::path& nodes_path,
                                           const DiagnosticsState& diagnostics) {
-    std::fputs(nodes_not_modified_text, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    write_line(ConsoleStream::output, nodes_not_modified_text);
     if (auto recorded = record_nodes_from_cache(diagnostics); !recorded) {
         return std::unexpected(std::move(recorded.error()));
     }

@@ -3,7 +3,6 @@
 #include <asio/steady_timer.hpp>
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "relay/ping_round.hpp"
 #include "relay/recorders.hpp"
 #include "relay/upload_ping_results.hpp"
+#include "support/console_lines.hpp"
 #include "support/end_if_cancelled.hpp"
 
 namespace tarnwell {
@@ -42,8 +42,7 @@ asio::awaitable<Internal<>> upload_round(http::Client& client, const Diagnostics
     }
     if (!*uploaded) {
         co_await end_if_cancelled();
-        const std::string line = "Error sending data to API: " + uploaded->error() + "\n";
-        std::fputs(line.c_str(), stderr);
+        write_line(ConsoleStream::error, "Error sending data to API: " + uploaded->error());
     }
     co_return record_upload_result(diagnostics, *uploaded);
 }

@@ -3,7 +3,6 @@
 #include <asio/steady_timer.hpp>
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -14,6 +13,7 @@
 #include "relay/recorders.hpp"
 #include "support/async_runtime.hpp"
 #include "support/atomic_file.hpp"
+#include "support/console_lines.hpp"
 #include "support/end_if_cancelled.hpp"
 
 namespace tarnwell {
@@ -50,8 +50,7 @@ asio::awaitable<Internal<>> run_cycle(const RelayTask& task) {
         }
         if (!*fetched) {
             co_await end_if_cancelled();
-            const std::string line = "Error fetching static nodes: " + fetched->error() + "\n";
-            std::fputs(line.c_str(), stderr);
+            write_line(ConsoleStream::error, "Error fetching static nodes: " + fetched->error());
             co_return record_cycle_failed(task.diagnostics, fetched->error());
         }
         if (auto succeeded = record_fetch_succeeded(task.diagnostics, **fetched); !succeeded) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include "app/settings_commands.hpp"
 #include "app/settings_store.hpp"
 #include "shell/plugins/store/store_collection.hpp"
+#include "support/console_lines.hpp"
 #include "testkit/poison.hpp"
 #include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"
@@ -13,6 +15,8 @@
 
 namespace tarnwell {
 namespace {
+
+using ::testing::ElementsAre;
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -87,11 +91,12 @@ TEST_F(Settings, FallsBackToFiveWhenTheFileIsNoRegularFile) {
         special.make(file);
         testing::TestApp fresh;
         fresh.handle().manage(std::make_shared<shell::StoreCollection>(file.parent_path()));
-        ::testing::internal::CaptureStderr();
+        const ConsoleCapture console;
         load_settings(fresh.handle());
-        const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ((*fresh.handle().state<AppState>()->lock())->concurrent_pings, 5U);
-        EXPECT_EQ(said, "store " + file.string() + " is not a regular file: it opens empty\n");
+        EXPECT_THAT(
+            console.lines(ConsoleStream::error),
+            ElementsAre("store " + file.string() + " is not a regular file: it opens empty"));
     }
 }
 

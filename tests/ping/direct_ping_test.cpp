@@ -12,12 +12,14 @@
 #include "run_all_on_this_thread.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell {
 namespace {
 
 using testing::ClosedTcpPort;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using testing::run_on_this_thread;
 using ::testing::StartsWith;
 using testing::TcpListener;
@@ -124,9 +126,9 @@ TEST(DirectPing, UdpHasNoTcpFallback) {
 
 TEST(DirectPing, IcmpRefusesAnythingButABareIpAddressSilently) {
     for (const std::string ip : {"[::1]", "localhost", "127.0.0.1:7", " 127.0.0.1", ""}) {
-        ::testing::internal::CaptureStderr();
+        const ConsoleCapture console;
         const auto answer = call(args(ip, 0, "ICMP"));
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(console.lines(ConsoleStream::error), IsEmpty());
         EXPECT_EQ(answer, failed("invalid IP address syntax")) << '"' << ip << '"';
     }
 }

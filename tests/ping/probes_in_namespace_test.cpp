@@ -1,5 +1,6 @@
 // Silent, rejecting and unroutable peers exist only in a network the test builds for itself.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,11 +11,13 @@
 #include "network_namespace.hpp"
 #include "ping/direct_ping.hpp"
 #include "run_all_on_this_thread.hpp"
+#include "support/console_lines.hpp"
 #include "without_raw_sockets.hpp"
 
 namespace tarnwell {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::PeerNetwork;
 using Answer = std::expected<DirectPingResult, std::string>;
 
@@ -100,7 +103,7 @@ class IcmpInNamespace : public ProbesInNamespace, public ::testing::WithParamInt
 
 TEST_P(IcmpInNamespace, EchoOutcomes) {
     enter(GetParam());
-    ::testing::internal::CaptureStderr();
+    const ConsoleCapture console;
     expect_answers({
         {"127.0.0.1", "ICMP", std::nullopt},
         {"::1", "ICMP", std::nullopt},
@@ -109,18 +112,18 @@ TEST_P(IcmpInNamespace, EchoOutcomes) {
         {PeerNetwork::rejecting_address, "ICMP", "ICMP echo failed: destination unreachable"},
         {PeerNetwork::unroutable_address, "ICMP", "Network is unreachable (os error 101)"},
     });
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Error sending ping: Network is unreachable (os error 101)\n");
+    EXPECT_THAT(console.lines(ConsoleStream::error),
+                ElementsAre("Error sending ping: Network is unreachable (os error 101)"));
 }
 
 TEST_F(ProbesInNamespace, IcmpWithoutPingOrRawSocketsCannotCreateThePinger) {
     enter(false);
     const testing::WithoutRawSockets no_raw;
     ASSERT_TRUE(no_raw.dropped());
-    ::testing::internal::CaptureStderr();
+    const ConsoleCapture console;
     expect_answers({{"127.0.0.1", "ICMP", "Operation not permitted (os error 1)"}});
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Error creating pinger: Operation not permitted (os error 1)\n");
+    EXPECT_THAT(console.lines(ConsoleStream::error),
+                ElementsAre("Error creating pinger: Operation not permitted (os error 1)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SocketKinds, IcmpInNamespace, ::testing::Bool(), [](const auto& kind) {

@@ -9,11 +9,13 @@
 
 #include "native/run_coroutine.hpp"
 #include "relay_fixture.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using testing::run_coroutine;
 
 class FetchStaticNodes : public ::testing::Test {
@@ -55,12 +57,13 @@ TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {
     EXPECT_EQ(current_cycle(diagnostics).nodes_source, NodesSource::network);
 
     // The same cycle's record is reused here only to look at what the second fetch records.
-    ::testing::internal::CaptureStdout();
+    const ConsoleCapture console;
     auto second = fetch();
-    const auto printed = ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(second) << second.error();
     EXPECT_EQ(*second, *first);
-    EXPECT_EQ(printed, "Nodes not modified. Using cache.\n");
+    EXPECT_THAT(console.lines(ConsoleStream::output),
+                ElementsAre("Nodes not modified. Using cache."));
+    EXPECT_THAT(console.lines(ConsoleStream::error), IsEmpty());
     EXPECT_THAT(sent_tags(fake), ElementsAre("", "\"v1\""));
     EXPECT_EQ(testing::read_bytes(nodes_path), node_list_text());
     EXPECT_EQ(testing::read_bytes(etag_path), "\"v1\"");
@@ -74,9 +77,8 @@ TEST_F(FetchStaticNodes, NotModifiedWithoutTheCatalogueFileFailsAndChangesNothin
     testing::write_bytes(etag_path, "\"v1\"");
     fake.set_file("staticnodes.json", node_list_text(), "\"v1\"");
 
-    ::testing::internal::CaptureStdout();
+    const ConsoleCapture console;
     auto outcome = fetch();
-    ::testing::internal::GetCapturedStdout();
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error(), "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(nodes_path));

@@ -21,6 +21,7 @@
 #include "relay/app_state.hpp"
 #include "relay_fixture.hpp"
 #include "support/async_runtime.hpp"
+#include "support/console_lines.hpp"
 #include "testkit/app_info.hpp"
 #include "testkit/poison.hpp"
 #include "testkit/temp_dir.hpp"
@@ -278,18 +279,18 @@ TEST_F(RelayLoop, FailedFetchKeepsTheResultsAndTheSettingMovesAtTheNextCycle) {
             fake.add_fault("/static/staticnodes.json", {{"status", 500}});
         }
     };
-    ::testing::internal::CaptureStderr();
+    const ConsoleCapture console;
     start();
     const bool second_cycle_over = wait_until([&] {
         const auto relay = relay_record(*diagnostics());
         return relay.cycles_started == 2 && relay.status == RelayStatus::waiting;
     });
-    const auto printed = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(second_cycle_over);
 
-    EXPECT_EQ(
-        printed,
-        "Error fetching static nodes: Failed to fetch nodes: HTTP 500 Internal Server Error\n");
+    EXPECT_THAT(
+        console.lines(ConsoleStream::error),
+        ElementsAre(
+            "Error fetching static nodes: Failed to fetch nodes: HTTP 500 Internal Server Error"));
     EXPECT_THAT(published_counts(), ElementsAre(Pair(1, 3)));
     EXPECT_EQ(events_copy().size(), 4U);  // cycle 1 only: three progress events and its end
     const auto relay = relay_record(*diagnostics());
@@ -307,13 +308,12 @@ TEST_F(RelayLoop, FailedUploadIsFollowedByTheNextRoundsCumulativeOne) {
     testing::FakeFleet fleet({"udp:127.77.4.1", "udp:127.77.4.2"});
     serve_node_list(node(1, "127.77.4.1") + "," + node(2, "127.77.4.2"));
     fake.add_fault("/api/rtt_update", {{"status", 500}, {"times", 1}});
-    ::testing::internal::CaptureStderr();
+    const ConsoleCapture console;
     start();
-    const bool completed = wait_for_completed_cycles(1);
-    const auto printed = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(completed);
+    ASSERT_TRUE(wait_for_completed_cycles(1));
 
-    EXPECT_EQ(printed, "Error sending data to API: HTTP 500 Internal Server Error\n");
+    EXPECT_THAT(console.lines(ConsoleStream::error),
+                ElementsAre("Error sending data to API: HTTP 500 Internal Server Error"));
     const auto uploads = fake.uploads();  // the refused one included
     ASSERT_EQ(uploads.size(), 3U);
     EXPECT_THAT(counts_of(uploads[0]), ElementsAre(Pair(1, 1), Pair(2, 1)));

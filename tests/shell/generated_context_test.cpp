@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "shell/context/context.hpp"
 #include "tarnwell/build_config.hpp"
 #include "testkit/temp_dir.hpp"
@@ -52,6 +55,17 @@ TEST(GeneratedContext, HashesThePageScriptForTheContentSecurityPolicy) {
     // openssl dgst -sha256 -binary fixtures/page/assets/index-Fx7a01.js | base64
     EXPECT_EQ(generated_context().csp_hash,
               "'sha256-vTcgEQ77nWnuVZ901+Y53wv38gSW/T2ra/36Ha9iElQ='");
+}
+
+TEST(GeneratedContext, EmbedsThePageScriptsAsTheyStand) {
+    const PageScripts& scripts = generated_context().page_scripts;
+    EXPECT_EQ(scripts.bridge,
+              testing::read_bytes(TARNWELL_SOURCE_DIR "/platform/shell/bridge/page_bridge.js"));
+    EXPECT_EQ(scripts.relay,
+              testing::read_bytes(TARNWELL_SOURCE_DIR "/platform/shell/bridge/page_relay.js"));
+    // The name the shell calls to deliver messages is the one the relay defines.
+    EXPECT_NE(scripts.relay.find("\"" + std::string(relay_deliver_function) + "\""),
+              std::string_view::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "plugin_call.hpp"
 #include "support/async_runtime.hpp"
+#include "support/console_lines.hpp"
 #include "testkit/app_info.hpp"
 #include "testkit/temp_dir.hpp"
 
@@ -123,9 +124,8 @@ TEST_F(StorePluginTest, RefusesArgumentsItCannotUse) {
 
 TEST_F(StorePluginTest, LoadsAFolderAsAnEmptyStore) {
     std::filesystem::create_directories(folder() / "folder.json");
-    ::testing::internal::CaptureStderr();
+    const ConsoleCapture console;
     const json rid = ok("load", {{"path", "folder.json"}});
-    ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(ok("length", {{"rid", rid}}), 0);
     EXPECT_FALSE(error("save", {{"rid", rid}}).empty());
 }

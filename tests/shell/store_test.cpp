@@ -1,5 +1,6 @@
 #include "shell/plugins/store/store.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -14,12 +15,15 @@
 
 #include "shell/plugins/store/store_collection.hpp"
 #include "shell/plugins/store/store_file.hpp"
+#include "support/console_lines.hpp"
 #include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"
 
 namespace tarnwell::shell {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using testing::read_bytes;
 using testing::write_bytes;
 
@@ -100,13 +104,13 @@ TEST_F(StoreFiles, OpensEmptyOverWhatIsNoRegularFileWithoutBlocking) {
         std::filesystem::remove_all(folder());
         special.make(settings());
         auto stores = collection();
-        ::testing::internal::CaptureStderr();
+        const ConsoleCapture console;
         auto store = stores.open("settings.json");
-        const std::string said = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(store);
         EXPECT_TRUE((*store)->entries().empty());
-        EXPECT_EQ(said,
-                  "store " + settings().string() + " is not a regular file: it opens empty\n");
+        EXPECT_THAT(
+            console.lines(ConsoleStream::error),
+            ElementsAre("store " + settings().string() + " is not a regular file: it opens empty"));
         const auto reloaded = (*store)->reload();
         ASSERT_FALSE(reloaded);
         EXPECT_EQ(reloaded.error(),
@@ -116,9 +120,8 @@ TEST_F(StoreFiles, OpensEmptyOverWhatIsNoRegularFileWithoutBlocking) {
     ASSERT_TRUE(std::filesystem::remove(settings()));
     std::filesystem::create_directory(settings());
     auto stores = collection();
-    ::testing::internal::CaptureStderr();
+    const ConsoleCapture console;
     const auto saved = stores.open("settings.json").value()->save();
-    ::testing::internal::GetCapturedStderr();
     ASSERT_FALSE(saved);
     EXPECT_TRUE(std::filesystem::is_directory(settings()));
 }
@@ -218,10 +221,10 @@ TEST_F(StoreFiles, SurvivesKillsDuringSavesWithNothingLeftAfterTheNextStart) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
 
         left_behind += static_cast<int>(folder_entries().size()) - 1;
-        ::testing::internal::CaptureStderr();
+        const ConsoleCapture console;
         auto stores = collection();  // the next start
         const auto entries = stores.open("settings.json").value()->entries();
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(console.lines(ConsoleStream::error), IsEmpty());
         const auto whole = read_store_file(settings());
         ASSERT_TRUE(whole) << "kill " << kill << ": " << whole.error().message;
         ASSERT_TRUE(entries.contains("concurrent_pings")) << "kill " << kill;

@@ -1,8 +1,9 @@
-// Build-time tool: turns the configuration folder and the built page into the C++ source that
-// defines make_generated_context(), so that the program reads nothing of it from disk.
+// Build-time tool: turns the configuration folder, the built page and the shell's page scripts
+// into the C++ source that defines make_generated_context(), so that the program reads nothing of
+// it from disk.
 //
-//   tarnwell_context_gen --config-dir DIR --project-dir DIR --output FILE --depfile FILE
-//                        [--page-dir DIR] [--define NAME=VALUE]... [--dev-server]
+//   tarnwell_context_gen --config-dir DIR --project-dir DIR --scripts-dir DIR --output FILE
+//                        --depfile FILE [--page-dir DIR] [--define NAME=VALUE]... [--dev-server]
 
 #include <algorithm>
 #include <expected>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bridge_scripts.hpp"
 #include "config_files.hpp"
 #include "page_assets.hpp"
 #include "script_hash.hpp"
@@ -30,6 +32,7 @@ using namespace tarnwell;
 struct Options {
     std::filesystem::path config_dir;
     std::filesystem::path project_dir;
+    std::filesystem::path scripts_dir;              // the shell's page scripts
     std::optional<std::filesystem::path> page_dir;  // the configuration's page_dist otherwise
     std::filesystem::path output;
     std::filesystem::path depfile;
@@ -53,6 +56,8 @@ std::expected<Options, std::string> parse_options(const std::vector<std::string_
             options.config_dir = value;
         } else if (arg == "--project-dir") {
             options.project_dir = value;
+        } else if (arg == "--scripts-dir") {
+            options.scripts_dir = value;
         } else if (arg == "--page-dir") {
             options.page_dir = value;
         } else if (arg == "--output") {
@@ -69,9 +74,10 @@ std::expected<Options, std::string> parse_options(const std::vector<std::string_
             return std::unexpected("unknown option " + std::string(arg));
         }
     }
-    if (options.config_dir.empty() || options.project_dir.empty() || options.output.empty() ||
-        options.depfile.empty()) {
-        return std::unexpected("--config-dir, --project-dir, --output and --depfile are required");
+    if (options.config_dir.empty() || options.project_dir.empty() || options.scripts_dir.empty() ||
+        options.output.empty() || options.depfile.empty()) {
+        return std::unexpected(
+            "--config-dir, --project-dir, --scripts-dir, --output and --depfile are required");
     }
     return options;
 }
@@ -123,6 +129,10 @@ std::expected<void, std::string> generate(const Options& options) {
     if (!icon) {
         return std::unexpected(icon.error());
     }
+    auto scripts = tools::read_bridge_scripts(options.scripts_dir);
+    if (!scripts) {
+        return std::unexpected(scripts.error());
+    }
 
     std::vector<std::filesystem::path> inputs = files->inputs;
     inputs.push_back(options.config_dir / "permissions");
@@ -137,6 +147,7 @@ std::expected<void, std::string> generate(const Options& options) {
     if (!icon->file.empty()) {
         inputs.push_back(icon->file);
     }
+    inputs.insert(inputs.end(), scripts->files.begin(), scripts->files.end());
     std::ranges::sort(inputs);
     const auto repeated = std::ranges::unique(inputs);
     inputs.erase(repeated.begin(), repeated.end());
@@ -146,6 +157,8 @@ std::expected<void, std::string> generate(const Options& options) {
         .assets = std::move(*assets),
         .csp_hash = script->empty() ? std::string() : tools::csp_script_hash(*script),
         .window_icon_png = std::move(icon->png),
+        .bridge_script = std::move(scripts->bridge),
+        .relay_script = std::move(scripts->relay),
         .dev_server = options.dev_server,
     };
     if (auto written = write_file_atomically(options.output, tools::context_source(source));

@@ -75,6 +75,10 @@ std::string context_source(const GeneratedSource& parts) {
     out += "}};\n\n";
     out += "constexpr char window_icon_png[] =\n    " +
            string_literal(parts.window_icon_png, "    ") + ";\n\n";
+    out += "constexpr char page_bridge_script[] =\n    " +
+           string_literal(parts.bridge_script, "    ") + ";\n\n";
+    out += "constexpr char page_relay_script[] =\n    " +
+           string_literal(parts.relay_script, "    ") + ";\n\n";
     out += "}  // namespace\n\n";
     out +=
         "std::expected<tarnwell::shell::Context, std::string> "
@@ -90,6 +94,9 @@ std::string context_source(const GeneratedSource& parts) {
         "        .window_icon_png = " +
         array_view("window_icon_png") +
         ",\n"
+        "        .page_scripts = {.bridge = " +
+        array_view("page_bridge_script") + ", .relay = " + array_view("page_relay_script") +
+        "},\n"
         "        .dev_server = " +
         (parts.dev_server ? "true" : "false") +
         ",\n"

@@ -14,6 +14,8 @@ struct GeneratedSource {
     std::vector<PageAsset> assets;
     std::string csp_hash;
     std::string window_icon_png;
+    std::string bridge_script;
+    std::string relay_script;
     bool dev_server = false;
 };
 

@@ -1,7 +1,9 @@
 #include "shell/bridge/command_router.hpp"
 
 #include <exception>
-#include <iostream>
+#include <string>
+
+#include "support/console_lines.hpp"
 
 namespace tarnwell::shell {
 namespace {
@@ -60,7 +62,7 @@ void CommandRouter::dispatch(Invocation invocation, const CommandOrigin& origin)
             dispatch_to_app(std::move(invocation));
         }
     } catch (const std::exception& fault) {
-        std::cerr << "command " << command << " failed: " << fault.what() << '\n';
+        write_line(ConsoleStream::error, "command " + command + " failed: " + fault.what());
     }
 }
 

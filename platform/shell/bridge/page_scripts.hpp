@@ -1,5 +1,6 @@
 #pragma once
-// The two scripts injected at document start into the app's own page.
+// The two scripts injected at document start into the app's own page (page_bridge.js and
+// page_relay.js beside this file, compiled into the context at build time).
 //
 // The bridge runs in the page's world and defines window.__TARNWELL_INTERNALS__ (invoke,
 // transformCallback, unregisterCallback). It cannot reach the shell itself: it hands requests to
@@ -15,8 +16,10 @@ namespace tarnwell::shell {
 inline constexpr std::string_view bridge_world = "tarnwell";
 inline constexpr std::string_view bridge_handler = "tarnwell";
 
-std::string_view page_bridge_script();
-std::string_view page_relay_script();
+struct PageScripts {
+    std::string_view bridge;  // for the page's world
+    std::string_view relay;   // for the isolated world
+};
 
 // The relay's entry point for messages from the shell, called in the isolated world.
 inline constexpr std::string_view relay_deliver_function = "__tarnwellDeliver";

@@ -1,6 +1,7 @@
 #pragma once
 // The application context: everything the configuration says, compiled into the program. It is
-// generated at build time from config/ and the built page, and built once at start-up.
+// generated at build time from config/, the built page and the shell's page scripts, and built
+// once at start-up.
 
 #include <cstddef>
 #include <expected>
@@ -12,6 +13,7 @@
 
 #include "shell/acl/permission_set.hpp"
 #include "shell/app_handle.hpp"
+#include "shell/bridge/page_scripts.hpp"
 
 namespace tarnwell::shell {
 
@@ -49,6 +51,7 @@ struct Context {
     std::span<const EmbeddedAsset> assets;
     std::string csp_hash;              // 'sha256-…' of the page script
     std::string_view window_icon_png;  // the application icon at 32 × 32
+    PageScripts page_scripts;
     PermissionSet permissions;
     std::optional<std::string> dev_url;  // a development build loads the page from here
 };

@@ -18,6 +18,7 @@ std::expected<Context, std::string> build_context(const GeneratedContextParts& p
     context.assets = parts.assets;
     context.csp_hash = std::string(parts.csp_hash);
     context.window_icon_png = parts.window_icon_png;
+    context.page_scripts = parts.page_scripts;
     context.permissions = std::move(config->permissions);
     if (parts.dev_server) {
         context.dev_url = std::move(config->dev_url);

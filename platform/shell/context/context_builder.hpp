@@ -15,6 +15,7 @@ struct GeneratedContextParts {
     std::span<const EmbeddedAsset> assets;
     std::string_view csp_hash;
     std::string_view window_icon_png;
+    PageScripts page_scripts;
     bool dev_server = false;  // load the page from the configured development server
 };
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/bridge/event_hub.hpp"
@@ -17,6 +17,7 @@
 #include "shell/plugins/event/event_plugin.hpp"
 #include "shell/plugins/unimplemented_plugin.hpp"
 #include "support/async_runtime.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell::shell {
 namespace {
@@ -44,7 +45,7 @@ gboolean run_ready_step(gpointer data) {
             step->hook(step->app);
         }
     } catch (const std::exception& fault) {
-        std::cerr << "setup hook failed: " << fault.what() << '\n';
+        write_line(ConsoleStream::error, std::string("setup hook failed: ") + fault.what());
     }
     step->router.open();
     return G_SOURCE_REMOVE;
@@ -74,7 +75,8 @@ Builder& Builder::invoke_handler(InvokeHandler handler) {
 void Builder::add_state(std::type_index type, std::shared_ptr<void> state) {
     for (const auto& entry : states_) {
         if (entry.first == type) {
-            std::cerr << "state of type " << type.name() << " is already managed\n";
+            write_line(ConsoleStream::error,
+                       std::string("state of type ") + type.name() + " is already managed");
             std::abort();
         }
     }

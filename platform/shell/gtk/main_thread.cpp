@@ -3,7 +3,9 @@
 #include <glib.h>
 
 #include <exception>
-#include <iostream>
+#include <string>
+
+#include "support/console_lines.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -15,7 +17,7 @@ gboolean run_work(gpointer data) {
     try {
         (*static_cast<Work*>(data))();
     } catch (const std::exception& fault) {
-        std::cerr << "main-thread task failed: " << fault.what() << '\n';
+        write_line(ConsoleStream::error, std::string("main-thread task failed: ") + fault.what());
     }
     return G_SOURCE_REMOVE;
 }

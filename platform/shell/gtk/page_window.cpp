@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
 #include "shell/bridge/page_origin.hpp"
@@ -11,6 +11,7 @@
 #include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/web_shell.hpp"
 #include "shell/gtk/webkit_ptr.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -84,8 +85,9 @@ GObjectPtr<WebKitUserContentManager> PageWindow::make_content_manager() {
     // Both scripts go only into the top frame, and only of the app's own origin.
     const std::string pattern = script_pattern(shell_.app_origin());
     const std::array<const gchar*, 2> allow = {pattern.c_str(), nullptr};
-    const std::string bridge(page_bridge_script());
-    const std::string relay(page_relay_script());
+    const PageScripts& scripts = shell_.context().page_scripts;
+    const std::string bridge(scripts.bridge);
+    const std::string relay(scripts.relay);
     const UserScriptPtr bridge_script(
         webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr));
@@ -132,8 +134,8 @@ void PageWindow::apply_icon() {
         gtk_window_set_icon(window_, gdk_pixbuf_loader_get_pixbuf(loader.get()));
     } else {
         // The window goes on without an icon.
-        std::cerr << "window icon not loaded: " << (error ? error->message : "unknown error")
-                  << '\n';
+        write_line(ConsoleStream::error, std::string("window icon not loaded: ") +
+                                             (error ? error->message : "unknown error"));
         gdk_pixbuf_loader_close(loader.get(), nullptr);
     }
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <iostream>
+#include <string>
 #include <system_error>
 
 #include "shell/bridge/bridge_protocol.hpp"
@@ -15,6 +15,7 @@
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/page_window.hpp"
 #include "shell/gtk/webkit_ptr.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 GObjectPtr<WebKitWebsiteDataManager> make_data_manager(const AppHandle& app) {
     auto local = app.local_data_dir();
     if (!local) {
-        std::cerr << "web view storage is not kept: " << local.error() << '\n';
+        write_line(ConsoleStream::error, "web view storage is not kept: " + local.error());
         return adopt(webkit_website_data_manager_new_ephemeral());
     }
     const std::filesystem::path base = *local / "webview";

@@ -1,11 +1,11 @@
 #include "shell/plugins/event/event_plugin.hpp"
 
-#include <iostream>
 #include <optional>
 #include <string>
 
 #include "shell/bridge/command_args.hpp"
 #include "shell/plugins/unimplemented_plugin.hpp"
+#include "support/console_lines.hpp"
 #include "support/json_writer.hpp"
 
 namespace tarnwell::shell {
@@ -49,7 +49,8 @@ void EventPlugin::initialize(const AppHandle& app) {
         [queue = native_events_](const std::string& event, const std::string& payload_json) {
             // The payload goes into the page's message as it is: it has to be one JSON value.
             if (!nlohmann::json::accept(payload_json)) {
-                std::cerr << "event " << event << " dropped: its payload is not JSON\n";
+                write_line(ConsoleStream::error,
+                           "event " + event + " dropped: its payload is not JSON");
                 return;
             }
             queue->push(event, payload_json);

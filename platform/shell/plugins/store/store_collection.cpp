@@ -1,11 +1,12 @@
 #include "shell/plugins/store/store_collection.hpp"
 
 #include <algorithm>
-#include <iostream>
+#include <string>
 #include <utility>
 
 #include "shell/plugins/store/store_file.hpp"
 #include "support/atomic_file.hpp"
+#include "support/console_lines.hpp"
 
 namespace tarnwell::shell {
 
@@ -47,7 +48,8 @@ std::expected<std::shared_ptr<Store>, std::string> StoreCollection::open(std::st
     // file at all is worth a word: it will also refuse every save.
     auto entries = read_store_file(file);
     if (!entries && entries.error().kind == FileReadError::Kind::not_regular) {
-        std::cerr << "store " << file.string() << " is not a regular file: it opens empty\n";
+        write_line(ConsoleStream::error,
+                   "store " + file.string() + " is not a regular file: it opens empty");
     }
     auto store =
         std::make_shared<Store>(file, std::move(entries).value_or(nlohmann::json::object()));

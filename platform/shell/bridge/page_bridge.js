@@ -1,12 +1,10 @@
-#include "shell/bridge/page_scripts.hpp"
-
-namespace tarnwell::shell {
-
-// Requests go out as "tarnwell:request" events, answers and events come back as
-// "tarnwell:message" events; both carry text only, which crosses between worlds unchanged.
-
-std::string_view page_bridge_script() {
-    return R"JS((() => {
+// Injected at document start into the page's world of the app's own page.
+//
+// Defines window.__TARNWELL_INTERNALS__ (invoke, transformCallback, unregisterCallback). This
+// world cannot reach the shell: requests go to the relay as "tarnwell:request" events, and
+// answers and events come back as "tarnwell:message" events, both carrying text only, which
+// crosses between worlds unchanged. A message is a compact JSON header, a line end, then the body.
+(() => {
   "use strict";
   if (window.__TARNWELL_INTERNALS__) {
     return;
@@ -99,36 +97,3 @@ std::string_view page_bridge_script() {
     enumerable: false,
   });
 })();
-)JS";
-}
-
-std::string_view page_relay_script() {
-    return R"JS((() => {
-  "use strict";
-  const handler = window.webkit.messageHandlers.tarnwell;
-  const hand = (text) => {
-    window.dispatchEvent(new CustomEvent("tarnwell:message", { detail: text }));
-  };
-  const failed = (request, error) => {
-    let id = 0;
-    try {
-      id = JSON.parse(request).id;
-    } catch (ignored) {
-      return;
-    }
-    hand(JSON.stringify({ kind: "reply", id, ok: false }) + "\n" +
-         String(error && error.message ? error.message : error));
-  };
-  window.addEventListener("tarnwell:request", (event) => {
-    const request = event.detail;
-    if (typeof request !== "string") {
-      return;
-    }
-    handler.postMessage(request).then(hand, (error) => failed(request, error));
-  });
-  Object.defineProperty(window, "__tarnwellDeliver", { value: hand });
-})();
-)JS";
-}
-
-}  // namespace tarnwell::shell

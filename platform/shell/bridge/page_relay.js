@@ -1,0 +1,31 @@
+// Injected at document start into the isolated world of the app's own page, the only world
+// where the shell's message handler exists.
+//
+// Forwards each "tarnwell:request" of the bridge to the handler and hands its answer back as a
+// "tarnwell:message" event. The shell delivers events through window.__tarnwellDeliver, several
+// calls in one evaluation when they came in together.
+(() => {
+  "use strict";
+  const handler = window.webkit.messageHandlers.tarnwell;
+  const hand = (text) => {
+    window.dispatchEvent(new CustomEvent("tarnwell:message", { detail: text }));
+  };
+  const failed = (request, error) => {
+    let id;
+    try {
+      id = JSON.parse(request).id;
+    } catch {
+      return;
+    }
+    hand(JSON.stringify({ kind: "reply", id, ok: false }) + "\n" +
+         String(error && error.message ? error.message : error));
+  };
+  window.addEventListener("tarnwell:request", (event) => {
+    const request = event.detail;
+    if (typeof request !== "string") {
+      return;
+    }
+    handler.postMessage(request).then(hand, (error) => failed(request, error));
+  });
+  Object.defineProperty(window, "__tarnwellDeliver", { value: hand });
+})();
