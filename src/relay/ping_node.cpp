@@ -9,62 +9,44 @@
 namespace tarnwell {
 namespace {
 
-Internal<> add_sample(CycleSamples& samples, std::uint32_t sid, double milliseconds) {
-    auto map = samples.lock();
-    if (!map) {
-        return std::unexpected(InternalError{"the cycle's samples are unusable"});
-    }
-    (**map)[sid].push_back(milliseconds);
-    return {};
+void add_sample(CycleSamples& samples, std::uint32_t sid, double milliseconds) {
+    (*samples.lock())[sid].push_back(milliseconds);
 }
 
 // The event is sent under the counter's lock, so events carry completed = 1, 2, … in the order
 // they are sent. A failed send is ignored: the count has already advanced.
-Internal<> count_and_announce(const NodeProbe& probe) {
+void count_and_announce(const NodeProbe& probe) {
     auto counter = probe.counter->lock();
-    if (!counter) {
-        return std::unexpected(InternalError{"the round's progress counter is unusable"});
-    }
-    const std::uint64_t completed = ++**counter;
+    const std::uint64_t completed = ++*counter;
     if (probe.app) {
         const auto progress =
             make_ping_progress(completed, probe.total, probe.round, probe.total_rounds);
         [[maybe_unused]] const auto sent =
             probe.app->emit(ping_progress_event, write_ping_progress(progress));
     }
-    return {};
 }
 
 }  // namespace
 
-asio::awaitable<Internal<>> ping_node(NodeProbe probe, const bool& stopping) {
+asio::awaitable<void> ping_node(NodeProbe probe, const bool& stopping) {
     const DiagnosticsState& diagnostics = *probe.diagnostics;
     auto outcome = co_await udp_ping(probe.node.ip, relay_probe_port);
     if (stopping) {
-        co_return Internal<>{};
+        co_return;
     }
-    if (auto recorded = record_udp_probe(diagnostics, probe.node, outcome); !recorded) {
-        co_return recorded;
-    }
+    record_udp_probe(diagnostics, probe.node, outcome);
     if (!outcome) {
         outcome = co_await tcp_ping(probe.node.ip, relay_probe_port);
         if (stopping) {
-            co_return Internal<>{};
+            co_return;
         }
-        if (auto recorded = record_tcp_probe(diagnostics, probe.node, outcome); !recorded) {
-            co_return recorded;
-        }
+        record_tcp_probe(diagnostics, probe.node, outcome);
     }
     if (outcome) {
-        if (auto added = add_sample(*probe.samples, probe.node.sid, sample_milliseconds(*outcome));
-            !added) {
-            co_return added;
-        }
+        add_sample(*probe.samples, probe.node.sid, sample_milliseconds(*outcome));
     }
-    if (auto recorded = record_node_completed(diagnostics); !recorded) {
-        co_return recorded;
-    }
-    co_return count_and_announce(probe);
+    record_node_completed(diagnostics);
+    count_and_announce(probe);
 }
 
 }  // namespace tarnwell

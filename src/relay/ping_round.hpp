@@ -15,18 +15,18 @@
 #include "relay/cycle_samples.hpp"
 #include "relay/node_list.hpp"
 #include "shell/app_handle.hpp"
-#include "support/internal_error.hpp"
 
 namespace tarnwell {
 
-// Completes when every node has been handled. An unusable lock or a recorder's internal error
-// ends the round with that error; the probes still in progress are cancelled and have all ended
-// before it returns. Cancelling the round stops its probes the same way; it then fails with
-// asio's operation_aborted. Without an application handle no event is sent.
-asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
-                                           std::shared_ptr<CycleSamples> samples,
-                                           const DiagnosticsState& diagnostics, std::uint64_t limit,
-                                           std::optional<shell::AppHandle> app, std::uint32_t round,
-                                           std::uint32_t total_rounds);
+// Completes when every node has been handled. An InternalFault of one probe (an unusable lock, a
+// recorder called out of order) ends the round with that fault; the probes still in progress are
+// cancelled and have all ended before it is thrown. Cancelling the round stops its probes the
+// same way; it then fails with asio's operation_aborted. Without an application handle no event
+// is sent.
+asio::awaitable<void> run_ping_round(std::vector<StaticNode> nodes,
+                                     std::shared_ptr<CycleSamples> samples,
+                                     const DiagnosticsState& diagnostics, std::uint64_t limit,
+                                     std::optional<shell::AppHandle> app, std::uint32_t round,
+                                     std::uint32_t total_rounds);
 
 }  // namespace tarnwell
