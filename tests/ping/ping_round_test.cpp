@@ -27,6 +27,7 @@
 #include "relay/recorders.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
+#include "testkit/poison.hpp"
 
 namespace tarnwell {
 namespace {
@@ -201,15 +202,6 @@ TEST_F(RoundTest, WithoutAnApplicationHandleNoEventIsSentAndTheRestIsUnchanged) 
     EXPECT_EQ(round_record().completed_nodes, 2U);
 }
 
-template <class Lockable>
-void poison(Lockable& guarded) {
-    try {
-        auto guard = guarded.lock();
-        throw std::runtime_error("holder fails");
-    } catch (const std::runtime_error&) {
-    }
-}
-
 // The round's diagnostics handle lives in the calling coroutine and is freed the moment the
 // round returns: a probe still running afterwards would touch freed memory (caught by the
 // sanitizer build) or send an event late.
@@ -230,7 +222,7 @@ TEST_F(RoundTest, AnInternalFaultEndsTheRoundAndNoProbeOutlivesIt) {
         RelayPeers silent(3, {.silent = true});
         samples_ = std::make_shared<CycleSamples>();
         if (c.poison_samples) {
-            poison(*samples_);
+            testing::poison(*samples_);
         }
         std::vector<StaticNode> nodes{relay_node(answering.addresses[0], 1)};
         for (std::uint32_t i = 0; i < 3; ++i) {
@@ -244,7 +236,7 @@ TEST_F(RoundTest, AnInternalFaultEndsTheRoundAndNoProbeOutlivesIt) {
                 record_round_started(*diagnostics, 0);
             }
             if (c.poison_diagnostics) {
-                poison(*diagnostics);
+                testing::poison(*diagnostics);
             }
             bool thrown = false;
             try {
