@@ -153,9 +153,10 @@ bool run_round(asio::io_context& io, std::vector<StaticNode> nodes,
                const std::shared_ptr<CycleSamples>& samples, const DiagnosticsState& diagnostics,
                std::uint64_t limit) {
     bool ok = false;
-    asio::co_spawn(
-        io, run_ping_round(std::move(nodes), samples, diagnostics, limit, std::nullopt, 1, 3),
-        [&ok](const std::exception_ptr& fault) { ok = !fault; });
+    asio::co_spawn(io,
+                   run_ping_round(std::move(nodes), samples, diagnostics, limit,
+                                  [](std::uint64_t, std::uint64_t) {}),
+                   [&ok](const std::exception_ptr& fault) { ok = !fault; });
     io.restart();
     io.run();
     return ok;

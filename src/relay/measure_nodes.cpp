@@ -39,6 +39,16 @@ asio::awaitable<void> upload_round(http::Client& client, const DiagnosticsState&
     record_upload_result(diagnostics, uploaded);
 }
 
+// Sends "ping-progress" for each node that round `round` (1-based) finishes. Nobody need be
+// listening; a failed send changes nothing here.
+NodeDone announce_progress(shell::AppHandle app, std::uint32_t round) {
+    return [app = std::move(app), round](std::uint64_t completed, std::uint64_t total) {
+        const auto progress = make_ping_progress(completed, total, round, relay_rounds);
+        [[maybe_unused]] const auto sent =
+            app.emit(ping_progress_event, write_ping_progress(progress));
+    };
+}
+
 }  // namespace
 
 asio::awaitable<void> measure_nodes(shell::AppHandle app, AppState& app_state,
@@ -50,8 +60,8 @@ asio::awaitable<void> measure_nodes(shell::AppHandle app, AppState& app_state,
     asio::steady_timer pause(co_await asio::this_coro::executor);
     for (std::uint32_t index = 0; index < relay_rounds; ++index) {
         record_round_started(diagnostics, index);
-        co_await run_ping_round(clone_static_nodes(nodes), samples, diagnostics, limit, app,
-                                index + 1, relay_rounds);
+        co_await run_ping_round(clone_static_nodes(nodes), samples, diagnostics, limit,
+                                announce_progress(app, index + 1));
         record_round_finished(diagnostics);
         const auto results = aggregate_ping_results(*samples);
         publish_results(app_state, diagnostics, results);

@@ -28,7 +28,7 @@ TEST_F(ReportDiagnostics, HoldsTheSevenMembersInKeyOrder) {
     EXPECT_TRUE(
         text.starts_with(R"({"architecture":"x86_64","concurrent_pings":7,"node_pings":[],"os":")"))
         << text;
-    EXPECT_TRUE(text.ends_with(R"(,"version":"0.1.7"})")) << text;
+    EXPECT_TRUE(text.ends_with(R"(,"version":")" + app.handle().version() + R"("})")) << text;
     std::vector<std::string> keys;
     for (const auto& [key, member] : object.items()) {
         keys.push_back(key);

@@ -62,14 +62,6 @@ class DiagnosticsTest : public ::testing::Test {
         record_fetch_stage(state, RequestStage::cache_write);
         record_fetch_succeeded(state, node_list(nodes));
     }
-
-    void poison_lock() {
-        try {
-            auto guard = state.lock();
-            throw std::runtime_error("holder failed");
-        } catch (const std::runtime_error&) {
-        }
-    }
 };
 
 }  // namespace tarnwell::testing
