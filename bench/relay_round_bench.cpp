@@ -102,7 +102,7 @@ class DescriptorPeak {
 
 std::vector<double> all_samples(CycleSamples& samples) {
     std::vector<double> all;
-    for (const auto& [sid, list] : **samples.lock()) {
+    for (const auto& [sid, list] : *samples.lock()) {
         all.insert(all.end(), list.begin(), list.end());
     }
     return all;
@@ -148,26 +148,27 @@ FloorRound floor_round(const std::vector<StaticNode>& nodes, std::uint64_t limit
             .p99_ms = quantile(ms, 0.99)};
 }
 
-Internal<> run_round(asio::io_context& io, std::vector<StaticNode> nodes,
-                     const std::shared_ptr<CycleSamples>& samples,
-                     const DiagnosticsState& diagnostics, std::uint64_t limit) {
-    Internal<> outcome;
-    asio::co_spawn(
-        io,
-        run_ping_round(std::move(nodes), samples, diagnostics, limit,
-                       [](std::uint64_t, std::uint64_t) {}),
-        [&outcome](std::exception_ptr, Internal<> ended) { outcome = std::move(ended); });
+// Whether the round ended without a fault.
+bool run_round(asio::io_context& io, std::vector<StaticNode> nodes,
+               const std::shared_ptr<CycleSamples>& samples, const DiagnosticsState& diagnostics,
+               std::uint64_t limit) {
+    bool ok = false;
+    asio::co_spawn(io,
+                   run_ping_round(std::move(nodes), samples, diagnostics, limit,
+                                  [](std::uint64_t, std::uint64_t) {}),
+                   [&ok](const std::exception_ptr& fault) { ok = !fault; });
     io.restart();
     io.run();
-    return outcome;
+    return ok;
 }
 
 // The round trip of one probe alone: the median of a round of 200 nodes one at a time.
 double uncontended_rtt_ms(asio::io_context& io) {
     const auto diagnostics = new_diagnostics_state();
     auto samples = std::make_shared<CycleSamples>();
-    if (!record_cycle_started(diagnostics, 1) || !record_round_started(diagnostics, 0) ||
-        !run_round(io, loopback_nodes(200), samples, diagnostics, 1)) {
+    record_cycle_started(diagnostics, 1);
+    record_round_started(diagnostics, 0);
+    if (!run_round(io, loopback_nodes(200), samples, diagnostics, 1)) {
         return 0;
     }
     return quantile(all_samples(*samples), 0.5);
@@ -178,9 +179,8 @@ int run(std::uint32_t node_count, std::uint64_t limit, std::optional<rlim_t> ope
     asio::io_context io;
     const double rtt_alone = uncontended_rtt_ms(io);
     const auto diagnostics = new_diagnostics_state();
-    if (!record_cycle_started(diagnostics, limit) || !record_round_started(diagnostics, 0)) {
-        return 1;
-    }
+    record_cycle_started(diagnostics, limit);
+    record_round_started(diagnostics, 0);
     auto samples = std::make_shared<CycleSamples>();
     auto nodes = loopback_nodes(node_count);
     const auto floor_nodes = nodes;
@@ -194,7 +194,7 @@ int run(std::uint32_t node_count, std::uint64_t limit, std::optional<rlim_t> ope
     DescriptorPeak peak;
     const double cpu_start = thread_cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
-    const auto outcome = run_round(io, std::move(nodes), samples, diagnostics, limit);
+    const bool ok = run_round(io, std::move(nodes), samples, diagnostics, limit);
     const auto wall = std::chrono::steady_clock::now() - start;
     const double cpu = thread_cpu_seconds() - cpu_start;
     const std::size_t peak_descriptors = peak.stop();
@@ -208,7 +208,7 @@ int run(std::uint32_t node_count, std::uint64_t limit, std::optional<rlim_t> ope
     const double median = quantile(recorded, 0.5);
     const double cpu_per_node = cpu * 1e6 / node_count;
     const auto state = diagnostics.lock();
-    const auto& record = (*state)->relay.recent_cycles.back().rounds.back();
+    const auto& record = state->relay.recent_cycles.back().rounds.back();
     std::printf(
         "nodes=%u limit=%llu%s ok=%d wall_ms=%.1f ideal_ms=%.1f rtt_alone_ms=%.3f "
         "sample_median_ms=%.3f sample_p99_ms=%.3f median_vs_alone=%.2f "
@@ -217,10 +217,10 @@ int run(std::uint32_t node_count, std::uint64_t limit, std::optional<rlim_t> ope
         "peak_open_sockets=%zu peak_rss_delta_mib=%.1f completed=%llu "
         "udp_ok=%llu udp_failed=%llu tcp_ok=%llu tcp_failed=%llu\n",
         node_count, static_cast<unsigned long long>(limit),
-        open_file_limit ? (" nofile=" + std::to_string(*open_file_limit)).c_str() : "",
-        outcome.has_value() ? 1 : 0, std::chrono::duration<double, std::milli>(wall).count(),
-        ideal_ms, rtt_alone, median, quantile(recorded, 0.99),
-        rtt_alone > 0 ? median / rtt_alone : 0.0, cpu_per_node, floor.cpu_us_per_node,
+        open_file_limit ? (" nofile=" + std::to_string(*open_file_limit)).c_str() : "", ok ? 1 : 0,
+        std::chrono::duration<double, std::milli>(wall).count(), ideal_ms, rtt_alone, median,
+        quantile(recorded, 0.99), rtt_alone > 0 ? median / rtt_alone : 0.0, cpu_per_node,
+        floor.cpu_us_per_node,
         floor.cpu_us_per_node > 0 ? cpu_per_node / floor.cpu_us_per_node : 0.0, floor.median_ms,
         floor.p99_ms,
         peak_descriptors > descriptors_before ? peak_descriptors - descriptors_before : 0,
@@ -230,7 +230,7 @@ int run(std::uint32_t node_count, std::uint64_t limit, std::optional<rlim_t> ope
         static_cast<unsigned long long>(record.udp_failures),
         static_cast<unsigned long long>(record.tcp_successes),
         static_cast<unsigned long long>(record.tcp_failures));
-    return outcome ? 0 : 1;
+    return ok ? 0 : 1;
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
 #pragma once
 // One mutex over one value. A holder that leaves by an exception poisons the lock: the value may
-// be half-updated, so every later lock() reports the lock as unusable instead of handing it out.
+// be half-updated, so every later lock() throws an InternalFault instead of handing it out.
 
 #include <atomic>
 #include <exception>
-#include <expected>
 #include <mutex>
+#include <type_traits>
 #include <utility>
+
+#include "support/internal_fault.hpp"
 
 namespace tarnwell {
 
-struct UnusableLock {
-    static constexpr const char* message = "unusable lock";
-};
+inline constexpr const char* unusable_lock_text = "unusable lock";
 
 template <class T>
 class Guarded {
@@ -54,13 +54,32 @@ class Guarded {
     Guarded& operator=(const Guarded&) = delete;
 
     // Waits for the mutex; the wait ends when the current holder releases it, and no holder
-    // waits on anything unbounded while holding it.
-    std::expected<Guard, UnusableLock> lock() {
+    // waits on anything unbounded while holding it. Throws InternalFault when the lock is
+    // poisoned.
+    Guard lock() {
         Guard guard(*this);
         if (poisoned_.load(std::memory_order_relaxed)) {
-            return std::unexpected(UnusableLock{});
+            throw InternalFault(unusable_lock_text);
         }
         return guard;
+    }
+
+    // Runs `work` on the locked value and gives what it returns. `work` may throw InternalFault
+    // only while the value is whole (before it changes it, or once it is done with it): that
+    // fault leaves the lock usable and goes on to the caller once the lock is released. Any other
+    // exception poisons the lock.
+    template <class Work>
+    std::invoke_result_t<Work, T&> apply(Work&& work) {
+        std::exception_ptr fault;
+        {
+            auto guard = lock();
+            try {
+                return std::forward<Work>(work)(*guard);
+            } catch (const InternalFault&) {
+                fault = std::current_exception();
+            }
+        }
+        std::rethrow_exception(fault);
     }
 
     [[nodiscard]] bool poisoned() const { return poisoned_.load(std::memory_order_relaxed); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/report_diagnostics.hpp"
 #include "app/settings_commands.hpp"
@@ -12,9 +13,17 @@
 #include "relay/app_state.hpp"
 #include "shell/bridge/command_args.hpp"
 #include "support/async_runtime.hpp"
+#include "support/internal_fault.hpp"
 
 namespace tarnwell {
 namespace {
+
+// What a command answers when a lock it needs is unusable.
+constexpr const char* app_settings_unreadable = "Could not read app settings";
+constexpr const char* app_settings_unwritable = "Could not write app settings";
+constexpr const char* diagnostics_unreadable = "Could not read runtime diagnostics";
+
+using Answer = std::expected<nlohmann::json, std::string>;
 
 // A parameter filled from the shell's managed state.
 template <class T>
@@ -28,12 +37,21 @@ std::expected<std::shared_ptr<T>, std::string> managed(const shell::AppHandle& a
                            "` of command `" + std::string(command) + "`");
 }
 
-void answer(shell::Invocation& invocation,
-            const std::expected<nlohmann::json, std::string>& result) {
+void answer(shell::Invocation& invocation, const Answer& result) {
     if (result) {
         invocation.resolve(*result);
     } else {
         invocation.reject(result.error());
+    }
+}
+
+// The body's answer, or `fault_text` when the body meets an internal fault (an unusable lock).
+template <class Body>
+Answer unless_faulted(Body&& body, const char* fault_text) {
+    try {
+        return std::forward<Body>(body)();
+    } catch (const InternalFault&) {
+        return std::unexpected(fault_text);
     }
 }
 
@@ -51,13 +69,15 @@ void report_diagnostics(shell::Invocation& invocation, const shell::AppHandle& a
     // never wait for them nor for a report of 10,000 results.
     auto task = [call = std::move(invocation), state = std::move(*state),
                  diagnostics = std::move(*diagnostics), app]() mutable -> asio::awaitable<void> {
-        auto report = get_report_diagnostics(*state, *diagnostics, app);
-        if (report) {
-            call.resolve_json_text(std::move(*report));
-        } else {
-            call.reject(report.error());
+        std::string report;
+        try {
+            report = get_report_diagnostics(*state, *diagnostics, app);
+        } catch (const InternalFault&) {
+            // AppState is locked first: when it is usable, the diagnostics were not.
+            call.reject(state->poisoned() ? app_settings_unreadable : diagnostics_unreadable);
+            co_return;
         }
-        co_return;
+        call.resolve_json_text(std::move(report));
     };
     asio::co_spawn(app.runtime().executor(), std::move(task), asio::detached);
 }
@@ -67,7 +87,8 @@ void read_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
     if (!state) {
         return invocation.reject(state.error());
     }
-    answer(invocation, get_concurrent_pings(**state));
+    answer(invocation, unless_faulted([&] { return Answer(get_concurrent_pings(**state)); },
+                                      app_settings_unreadable));
 }
 
 void write_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
@@ -80,9 +101,12 @@ void write_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
     if (!state) {
         return invocation.reject(state.error());
     }
-    auto stored = set_concurrent_pings(*pings, **state, app);
-    answer(invocation, stored ? std::expected<nlohmann::json, std::string>(nullptr)
-                              : std::unexpected(stored.error()));
+    answer(invocation, unless_faulted(
+                           [&]() -> Answer {
+                               auto stored = set_concurrent_pings(*pings, **state, app);
+                               return stored ? Answer(nullptr) : std::unexpected(stored.error());
+                           },
+                           app_settings_unwritable));
 }
 
 // The arguments travel undecoded into the task; it answers when the probe ends. Each call runs on

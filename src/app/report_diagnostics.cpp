@@ -46,35 +46,22 @@ void sort_ping_results_by_sid(std::vector<PingResult>& results) {
     std::ranges::stable_sort(results, {}, &PingResult::sid);
 }
 
-std::expected<std::string, std::string> get_report_diagnostics(AppState& state,
-                                                               const DiagnosticsState& diagnostics,
-                                                               const shell::AppHandle& app) {
-    auto fields = state.lock();
-    if (!fields) {
-        return std::unexpected(app_settings_unreadable);
-    }
-    const std::string& node_pings = sorted_results_text(**fields);
-
-    auto snapshot = [&]() -> std::optional<DiagnosticsSnapshot> {
-        auto contents = diagnostics.lock();
-        if (!contents) {
-            return std::nullopt;
-        }
-        return diagnostics_snapshot(**contents);
-    }();
-    if (!snapshot) {
-        return std::unexpected(diagnostics_unreadable);
-    }
-
-    const auto text = [](const nlohmann::json& value) { return json::to_compact_text(value); };
-    return object_text({
-        {"version", text(app.version())},
-        {"os", text(build_os)},
-        {"architecture", text(build_architecture)},
-        {"concurrent_pings", text((*fields)->concurrent_pings)},
-        {"node_pings", node_pings},
-        {"runtime", text(snapshot->runtime)},
-        {"relay_measurement", text(snapshot->relay_measurement)},
+std::string get_report_diagnostics(AppState& state, const DiagnosticsState& diagnostics,
+                                   const shell::AppHandle& app) {
+    return state.apply([&](AppStateFields& fields) {
+        const std::string& node_pings = sorted_results_text(fields);
+        const auto snapshot = diagnostics.apply(
+            [](const DiagnosticsContents& contents) { return diagnostics_snapshot(contents); });
+        const auto text = [](const nlohmann::json& value) { return json::to_compact_text(value); };
+        return object_text({
+            {"version", text(app.version())},
+            {"os", text(build_os)},
+            {"architecture", text(build_architecture)},
+            {"concurrent_pings", text(fields.concurrent_pings)},
+            {"node_pings", node_pings},
+            {"runtime", text(snapshot.runtime)},
+            {"relay_measurement", text(snapshot.relay_measurement)},
+        });
     });
 }
 

@@ -2,7 +2,6 @@
 // The problem-report diagnostics object: identity, the setting, the latest relay results and the
 // runtime diagnostics, taken at one moment.
 
-#include <expected>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,9 +11,6 @@
 #include "shell/app_handle.hpp"
 
 namespace tarnwell {
-
-inline constexpr const char* app_settings_unreadable = "Could not read app settings";
-inline constexpr const char* diagnostics_unreadable = "Could not read runtime diagnostics";
 
 // The system and processor the program was built for.
 #if defined(_WIN32)
@@ -36,9 +32,9 @@ inline constexpr const char* build_architecture = "unknown";
 void sort_ping_results_by_sid(std::vector<PingResult>& results);
 
 // The report object as JSON text. It reuses the sorted results of the latest round, which it
-// keeps in the app state.
-std::expected<std::string, std::string> get_report_diagnostics(AppState& state,
-                                                               const DiagnosticsState& diagnostics,
-                                                               const shell::AppHandle& app);
+// keeps in the app state. Throws InternalFault when either lock is unusable; neither lock is
+// poisoned by that.
+std::string get_report_diagnostics(AppState& state, const DiagnosticsState& diagnostics,
+                                   const shell::AppHandle& app);
 
 }  // namespace tarnwell

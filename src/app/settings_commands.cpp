@@ -10,21 +10,14 @@ constexpr const char* settings_unsaved = "Could not save app settings: ";
 
 }  // namespace
 
-std::expected<std::uint64_t, std::string> get_concurrent_pings(AppState& state) {
-    auto fields = state.lock();
-    if (!fields) {
-        return std::unexpected("Could not read app settings");
-    }
-    return (*fields)->concurrent_pings;
+std::uint64_t get_concurrent_pings(AppState& state) {
+    return state.lock()->concurrent_pings;
 }
 
 std::expected<void, std::string> set_concurrent_pings(std::uint64_t pings, AppState& state,
                                                       const shell::AppHandle& app) {
     auto fields = state.lock();
-    if (!fields) {
-        return std::unexpected("Could not write app settings");
-    }
-    (*fields)->concurrent_pings = pings;
+    fields->concurrent_pings = pings;
 
     auto stores = app.state<shell::StoreCollection>();
     if (!stores) {

@@ -10,7 +10,8 @@
 
 namespace tarnwell {
 
-std::expected<std::uint64_t, std::string> get_concurrent_pings(AppState& state);
+// Both throw InternalFault when the AppState lock is unusable.
+std::uint64_t get_concurrent_pings(AppState& state);
 
 // Sets the value in memory, then stores and saves it, all under the AppState lock. A failed save
 // keeps the new value in memory: the running program uses it, the file keeps the old one.

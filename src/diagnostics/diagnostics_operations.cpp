@@ -7,8 +7,8 @@
 namespace tarnwell {
 namespace {
 
-std::unexpected<InternalError> broken(std::string_view precondition) {
-    return std::unexpected(InternalError{std::string(precondition)});
+[[noreturn]] void broken(std::string_view precondition) {
+    throw InternalFault(std::string(precondition));
 }
 
 void drop_oldest_when_full(auto& list, std::size_t limit) {
@@ -19,34 +19,27 @@ void drop_oldest_when_full(auto& list, std::size_t limit) {
 
 }  // namespace
 
-Internal<CycleDiagnostics*> current_cycle(RelayDiagnostics& relay) {
+CycleDiagnostics& current_cycle(RelayDiagnostics& relay) {
     if (relay.recent_cycles.empty()) {
-        return broken(no_cycle_error);
+        broken(no_cycle_error);
     }
-    return &relay.recent_cycles.back();
+    return relay.recent_cycles.back();
 }
 
-Internal<RoundDiagnostics*> current_round(RelayDiagnostics& relay) {
-    auto cycle = current_cycle(relay);
-    if (!cycle) {
-        return std::unexpected(cycle.error());
+RoundDiagnostics& current_round(RelayDiagnostics& relay) {
+    auto& cycle = current_cycle(relay);
+    if (cycle.rounds.empty()) {
+        broken(no_round_error);
     }
-    if ((*cycle)->rounds.empty()) {
-        return broken(no_round_error);
-    }
-    return &(*cycle)->rounds.back();
+    return cycle.rounds.back();
 }
 
-Internal<RequestDiagnostics*> current_upload(RelayDiagnostics& relay) {
-    auto round = current_round(relay);
-    if (!round) {
-        return std::unexpected(round.error());
-    }
-    auto& upload = (*round)->upload;
+RequestDiagnostics& current_upload(RelayDiagnostics& relay) {
+    auto& upload = current_round(relay).upload;
     if (!upload) {
-        return broken(no_round_error);
+        broken(no_round_error);
     }
-    return &*upload;
+    return *upload;
 }
 
 Timing start_timing(const Clocks& clocks) {
@@ -105,90 +98,72 @@ void begin_cycle(RelayDiagnostics& relay, std::uint64_t concurrent_pings, const 
     });
 }
 
-Internal<> finish_cycle(RelayDiagnostics& relay, FailureText failure, const Clocks& clocks) {
-    auto cycle = current_cycle(relay);
-    if (!cycle) {
-        return std::unexpected(cycle.error());
-    }
+void finish_cycle(RelayDiagnostics& relay, FailureText failure, const Clocks& clocks) {
+    auto& cycle = current_cycle(relay);
     if (failure) {
-        finish_request((*cycle)->fetch, failure, clocks);
-        (*cycle)->status = CycleStatus::failed;
+        finish_request(cycle.fetch, failure, clocks);
+        cycle.status = CycleStatus::failed;
     } else {
-        (*cycle)->status = CycleStatus::completed;
+        cycle.status = CycleStatus::completed;
         ++relay.cycles_completed;
     }
-    finish_timing((*cycle)->timing, clocks);
+    finish_timing(cycle.timing, clocks);
     relay.status = RelayStatus::waiting;
     relay.next_cycle_at_unix_ms = wall_unix_ms(clocks) + cycle_delay_ms;
-    return {};
 }
 
-Internal<> begin_round(RelayDiagnostics& relay, std::uint32_t round, const Clocks& clocks) {
-    auto cycle = current_cycle(relay);
-    if (!cycle) {
-        return std::unexpected(cycle.error());
-    }
+void begin_round(RelayDiagnostics& relay, std::uint32_t round, const Clocks& clocks) {
+    auto& cycle = current_cycle(relay);
     relay.status = RelayStatus::pinging;
-    (*cycle)->status = CycleStatus::pinging;
-    (*cycle)->rounds.push_back(RoundDiagnostics{.round = round, .timing = start_timing(clocks)});
-    return {};
+    cycle.status = CycleStatus::pinging;
+    cycle.rounds.push_back(RoundDiagnostics{.round = round, .timing = start_timing(clocks)});
 }
 
-Internal<> finish_round_timing(RelayDiagnostics& relay, const Clocks& clocks) {
-    return change_if_present(current_round(relay),
-                             [&](RoundDiagnostics& round) { finish_timing(round.timing, clocks); });
+void finish_round_timing(RelayDiagnostics& relay, const Clocks& clocks) {
+    finish_timing(current_round(relay).timing, clocks);
 }
 
-Internal<> record_probe_result(RelayDiagnostics& relay, std::uint32_t sid, ProbeProtocol protocol,
-                               FailureText error, const Clocks& clocks) {
-    return change_if_present(current_round(relay), [&](RoundDiagnostics& round) {
-        const bool udp = protocol == ProbeProtocol::udp;
-        if (!error) {
-            ++(udp ? round.udp_successes : round.tcp_successes);
-            return;
-        }
-        ++(udp ? round.udp_failures : round.tcp_failures);
-        drop_oldest_when_full(round.recent_errors, max_recent_errors);
-        round.recent_errors.push_back(ProbeError{
-            .sid = sid,
-            .protocol = protocol,
-            .time_unix_ms = wall_unix_ms(clocks),
-            .message = truncate_message(*error),
-        });
+void record_probe_result(RelayDiagnostics& relay, std::uint32_t sid, ProbeProtocol protocol,
+                         FailureText error, const Clocks& clocks) {
+    auto& round = current_round(relay);
+    const bool udp = protocol == ProbeProtocol::udp;
+    if (!error) {
+        ++(udp ? round.udp_successes : round.tcp_successes);
+        return;
+    }
+    ++(udp ? round.udp_failures : round.tcp_failures);
+    drop_oldest_when_full(round.recent_errors, max_recent_errors);
+    round.recent_errors.push_back(ProbeError{
+        .sid = sid,
+        .protocol = protocol,
+        .time_unix_ms = wall_unix_ms(clocks),
+        .message = truncate_message(*error),
     });
 }
 
-Internal<> begin_upload(RelayDiagnostics& relay, std::uint64_t result_count,
-                        std::uint64_t sample_count, const Clocks& clocks) {
-    auto cycle = current_cycle(relay);
-    auto round = current_round(relay);
-    if (!round) {
-        return std::unexpected(round.error());
-    }
-    (*round)->upload_result_count = result_count;
-    (*round)->upload_sample_count = sample_count;
+void begin_upload(RelayDiagnostics& relay, std::uint64_t result_count, std::uint64_t sample_count,
+                  const Clocks& clocks) {
+    auto& cycle = current_cycle(relay);
+    auto& round = current_round(relay);
+    relay.results_cycle_id = relay.cycles_started;
+    round.upload_result_count = result_count;
+    round.upload_sample_count = sample_count;
     if (result_count == 0) {
-        (*round)->upload_status = UploadStatus::skipped_no_results;
-        return {};
+        round.upload_status = UploadStatus::skipped_no_results;
+        return;
     }
     relay.status = RelayStatus::uploading;
-    (*cycle)->status = CycleStatus::uploading;
-    (*round)->upload_status = UploadStatus::in_progress;
-    (*round)->upload = new_request(clocks);
-    return {};
+    cycle.status = CycleStatus::uploading;
+    round.upload_status = UploadStatus::in_progress;
+    round.upload = new_request(clocks);
 }
 
-Internal<> finish_upload(RelayDiagnostics& relay, FailureText failure, const Clocks& clocks) {
-    auto round = current_round(relay);
-    auto upload = current_upload(relay);
-    if (!upload) {
-        return std::unexpected(upload.error());
-    }
-    finish_request(**upload, failure, clocks);
-    (*round)->upload_status = (*upload)->status == RequestStatus::succeeded
-                                  ? UploadStatus::succeeded
-                                  : UploadStatus::failed;
-    return {};
+void finish_upload(RelayDiagnostics& relay, FailureText failure, const Clocks& clocks) {
+    auto& round = current_round(relay);
+    auto& upload = current_upload(relay);
+    finish_request(upload, failure, clocks);
+    round.upload_status =
+        upload.status == RequestStatus::succeeded ? UploadStatus::succeeded : UploadStatus::failed;
 }
 
 void fail_relay(RelayDiagnostics& relay, std::string_view error) {

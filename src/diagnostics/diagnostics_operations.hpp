@@ -1,16 +1,15 @@
 #pragma once
 // The changes the recorders make to the relay record, one function per step of the lifecycle.
-// Each checks what it requires (a current cycle, round or upload) before it changes anything,
-// so a broken precondition leaves the record as it was.
+// Each checks what it requires (a current cycle, round or upload) before it changes anything and
+// throws InternalFault when it is missing, so a broken precondition leaves the record as it was.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "diagnostics/diagnostics_records.hpp"
 #include "support/clocks.hpp"
-#include "support/internal_error.hpp"
+#include "support/internal_fault.hpp"
 
 namespace tarnwell {
 
@@ -23,20 +22,10 @@ inline constexpr std::string_view no_round_error = "a relay round is running";
 // The pause between the end of one cycle and the start of the next.
 inline constexpr std::uint64_t cycle_delay_ms = 3'600'000;
 
-Internal<CycleDiagnostics*> current_cycle(RelayDiagnostics& relay);
-Internal<RoundDiagnostics*> current_round(RelayDiagnostics& relay);
+CycleDiagnostics& current_cycle(RelayDiagnostics& relay);
+RoundDiagnostics& current_round(RelayDiagnostics& relay);
 // The current round's upload; a missing one counts as a missing round.
-Internal<RequestDiagnostics*> current_upload(RelayDiagnostics& relay);
-
-// Applies the change to the target when it exists; passes the broken precondition on otherwise.
-template <class T, class Change>
-Internal<> change_if_present(const Internal<T*>& target, Change&& change) {
-    if (!target) {
-        return std::unexpected(target.error());
-    }
-    std::forward<Change>(change)(**target);
-    return {};
-}
+RequestDiagnostics& current_upload(RelayDiagnostics& relay);
 
 Timing start_timing(const Clocks& clocks);
 void finish_timing(Timing& timing, const Clocks& clocks);
@@ -45,18 +34,18 @@ RequestDiagnostics new_request(const Clocks& clocks);
 void finish_request(RequestDiagnostics& request, FailureText failure, const Clocks& clocks);
 
 void begin_cycle(RelayDiagnostics& relay, std::uint64_t concurrent_pings, const Clocks& clocks);
-Internal<> finish_cycle(RelayDiagnostics& relay, FailureText failure, const Clocks& clocks);
+void finish_cycle(RelayDiagnostics& relay, FailureText failure, const Clocks& clocks);
 
-Internal<> begin_round(RelayDiagnostics& relay, std::uint32_t round, const Clocks& clocks);
-Internal<> finish_round_timing(RelayDiagnostics& relay, const Clocks& clocks);
+void begin_round(RelayDiagnostics& relay, std::uint32_t round, const Clocks& clocks);
+void finish_round_timing(RelayDiagnostics& relay, const Clocks& clocks);
 
-Internal<> record_probe_result(RelayDiagnostics& relay, std::uint32_t sid, ProbeProtocol protocol,
-                               FailureText error, const Clocks& clocks);
+void record_probe_result(RelayDiagnostics& relay, std::uint32_t sid, ProbeProtocol protocol,
+                         FailureText error, const Clocks& clocks);
 
-// Records the round's results; the caller has already pointed results_cycle_id at this cycle.
-Internal<> begin_upload(RelayDiagnostics& relay, std::uint64_t result_count,
-                        std::uint64_t sample_count, const Clocks& clocks);
-Internal<> finish_upload(RelayDiagnostics& relay, FailureText failure, const Clocks& clocks);
+// Records the round's results, with or without records: they are the latest results now.
+void begin_upload(RelayDiagnostics& relay, std::uint64_t result_count, std::uint64_t sample_count,
+                  const Clocks& clocks);
+void finish_upload(RelayDiagnostics& relay, FailureText failure, const Clocks& clocks);
 
 // The relay measurement could not start; nothing else is recorded afterwards.
 void fail_relay(RelayDiagnostics& relay, std::string_view error);

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <expected>
 #include <memory>
 #include <utility>
 
@@ -27,8 +26,14 @@ class DiagnosticsState {
   public:
     using Guard = Guarded<DiagnosticsContents>::Guard;
 
-    // Takes the lock; fails when a previous holder failed while holding it.
-    [[nodiscard]] std::expected<Guard, UnusableLock> lock() const { return shared_->lock(); }
+    // Takes the lock; throws InternalFault when a previous holder failed while holding it.
+    [[nodiscard]] Guard lock() const { return shared_->lock(); }
+
+    // Runs `work` on the locked contents, as Guarded::apply does.
+    template <class Work>
+    decltype(auto) apply(Work&& work) const {
+        return shared_->apply(std::forward<Work>(work));
+    }
 
   private:
     friend DiagnosticsState new_diagnostics_state(std::shared_ptr<const Clocks> clocks);

@@ -11,7 +11,6 @@
 #include "http/client.hpp"
 #include "relay/node_list.hpp"
 #include "relay/service_endpoint.hpp"
-#include "support/internal_error.hpp"
 
 namespace tarnwell {
 
@@ -23,11 +22,12 @@ inline constexpr const char* nodes_not_modified_text = "Nodes not modified. Usin
 using NodesFetch = std::expected<StaticNodesResponse, std::string>;
 
 // A 304 answer is served from `nodes_path`; a 2xx answer that holds a valid node list replaces
-// both files. Any other outcome is a failure: the stored node list never stands in for it. The
-// outer error is an internal fault (a recorder failed).
-asio::awaitable<Internal<NodesFetch>> fetch_static_nodes(
-    http::Client& client, const std::filesystem::path& etag_path,
-    const std::filesystem::path& nodes_path, const DiagnosticsState& diagnostics,
-    ServiceEndpoint service = ServiceEndpoint());
+// both files. Any other outcome is a failure: the stored node list never stands in for it. A
+// recorder's InternalFault goes through.
+asio::awaitable<NodesFetch> fetch_static_nodes(http::Client& client,
+                                               const std::filesystem::path& etag_path,
+                                               const std::filesystem::path& nodes_path,
+                                               const DiagnosticsState& diagnostics,
+                                               ServiceEndpoint service = ServiceEndpoint());
 
 }  // namespace tarnwell

@@ -10,16 +10,15 @@
 #include "relay/node_list.hpp"
 #include "relay/relay_settings.hpp"
 #include "shell/app_handle.hpp"
-#include "support/internal_error.hpp"
 
 namespace tarnwell {
 
 // Probes every node once per round; after each round publishes the cycle's cumulative results in
 // AppState and uploads them when there are any; after the third sends "ping-complete". Fails
-// only with an internal error.
-asio::awaitable<Internal<>> measure_nodes(shell::AppHandle app, AppState& app_state,
-                                          const DiagnosticsState& diagnostics, http::Client& client,
-                                          const std::vector<StaticNode>& nodes,
-                                          const RelaySettings& settings);
+// only with an InternalFault.
+asio::awaitable<void> measure_nodes(shell::AppHandle app, AppState& app_state,
+                                    const DiagnosticsState& diagnostics, http::Client& client,
+                                    const std::vector<StaticNode>& nodes,
+                                    const RelaySettings& settings);
 
 }  // namespace tarnwell

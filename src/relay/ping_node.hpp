@@ -11,7 +11,6 @@
 #include "relay/cycle_samples.hpp"
 #include "relay/node_list.hpp"
 #include "relay/ping_round.hpp"
-#include "support/internal_error.hpp"
 #include "support/recycling_pool.hpp"
 
 namespace tarnwell {
@@ -27,8 +26,9 @@ struct NodeProbe {
     const DiagnosticsState* diagnostics = nullptr;
 };
 
-// Fails on an unusable lock or a recorder's internal error. Once `stopping` is set (the round
-// is ending on another node's error) the task ends at its next step without touching anything.
-asio::awaitable<Internal<>> ping_node(NodeProbe probe, const bool& stopping);
+// Throws InternalFault on an unusable lock or a recorder called out of order. Once `stopping` is
+// set (the round is ending on another node's fault) the task ends at its next step without
+// touching anything.
+asio::awaitable<void> ping_node(NodeProbe probe, const bool& stopping);
 
 }  // namespace tarnwell

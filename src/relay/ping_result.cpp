@@ -36,14 +36,11 @@ nlohmann::ordered_json wire_object(const PingResult& result) {
 
 }  // namespace
 
-std::expected<std::vector<PingResult>, UnusableLock> aggregate_ping_results(CycleSamples& samples) {
+std::vector<PingResult> aggregate_ping_results(CycleSamples& samples) {
     auto map = samples.lock();
-    if (!map) {
-        return std::unexpected(map.error());
-    }
     std::vector<PingResult> results;
-    results.reserve((*map)->size());
-    for (const auto& [sid, values] : **map) {
+    results.reserve(map->size());
+    for (const auto& [sid, values] : *map) {
         if (!values.empty()) {
             results.push_back(summarise(sid, values));
         }

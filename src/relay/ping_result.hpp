@@ -2,12 +2,9 @@
 // Per-node round-trip statistics of the current cycle, and how they are made and written.
 
 #include <cstdint>
-#include <expected>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include "support/guarded.hpp"
 
 namespace tarnwell {
 
@@ -23,8 +20,8 @@ struct PingResult {
 };
 
 // One result per node with samples, in the map's iteration order; the map is left unchanged.
-// Fails only when the samples' lock is unusable.
-std::expected<std::vector<PingResult>, UnusableLock> aggregate_ping_results(CycleSamples& samples);
+// Throws InternalFault when the samples' lock is unusable.
+std::vector<PingResult> aggregate_ping_results(CycleSamples& samples);
 
 // Compact object, members in declared order: {"sid":…,"rtt_count":…,"rtt_avg":…,"rtt_stddev":…}
 std::string write_ping_result(const PingResult& result);

@@ -53,13 +53,11 @@ class RoundRun {
         while (!stopping_ && next_ < nodes_.size()) {
             NodeProbe probe = common_;
             probe.node = std::move(nodes_[next_++]);
-            if (auto done = co_await ping_node(std::move(probe), stopping_); !done) {
-                fail(std::move(done.error()));
-            }
+            co_await ping_node(std::move(probe), stopping_);
         }
     }
 
-    asio::awaitable<Internal<>> run() {
+    asio::awaitable<void> run() {
         co_await asio::this_coro::throw_if_cancelled(false);
         const auto executor = co_await asio::this_coro::executor;
         for (auto& signal : workers_) {
@@ -83,20 +81,9 @@ class RoundRun {
         if (fault_) {
             std::rethrow_exception(fault_);
         }
-        if (failure_) {
-            co_return std::unexpected(std::move(*failure_));
-        }
-        co_return Internal<>{};
     }
 
   private:
-    void fail(InternalError error) {
-        if (!failure_ && !fault_) {
-            failure_ = std::move(error);
-        }
-        stop();
-    }
-
     // Probes still waiting are cancelled; each then ends without touching shared state.
     void stop() {
         if (stopping_) {
@@ -110,7 +97,7 @@ class RoundRun {
 
     void ended(std::exception_ptr fault) {
         if (fault) {
-            if (!fault_ && !failure_) {
+            if (!fault_) {
                 fault_ = std::move(fault);
             }
             stop();
@@ -126,23 +113,22 @@ class RoundRun {
     std::vector<asio::cancellation_signal> workers_;  // one per worker; never resized
     std::size_t running_ = 0;
     bool stopping_ = false;
-    std::optional<InternalError> failure_;
     std::exception_ptr fault_;
     asio::steady_timer all_ended_;
 };
 
-asio::awaitable<Internal<>> drive_round(std::vector<StaticNode> nodes, NodeProbe common,
-                                        std::uint64_t limit) {
+asio::awaitable<void> drive_round(std::vector<StaticNode> nodes, NodeProbe common,
+                                  std::uint64_t limit) {
     RoundRun run(co_await asio::this_coro::executor, std::move(nodes), std::move(common), limit);
-    co_return co_await run.run();
+    co_await run.run();
 }
 
 }  // namespace
 
-asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
-                                           std::shared_ptr<CycleSamples> samples,
-                                           const DiagnosticsState& diagnostics, std::uint64_t limit,
-                                           NodeDone node_done) {
+asio::awaitable<void> run_ping_round(std::vector<StaticNode> nodes,
+                                     std::shared_ptr<CycleSamples> samples,
+                                     const DiagnosticsState& diagnostics, std::uint64_t limit,
+                                     NodeDone node_done) {
     NodeProbe common{.node = {},
                      .samples = std::move(samples),
                      .counter = std::make_shared<RoundCounter>(),
@@ -152,11 +138,10 @@ asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
     // Its own strand, so that the probes of the round never run in parallel whatever executor
     // the caller runs on.
     const auto strand = asio::make_strand(co_await asio::this_coro::executor);
-    auto outcome = co_await asio::co_spawn(
-        strand, drive_round(std::move(nodes), std::move(common), limit), asio::use_awaitable);
+    co_await asio::co_spawn(strand, drive_round(std::move(nodes), std::move(common), limit),
+                            asio::use_awaitable);
     // A large round leaves its probes' memory in the allocator's free lists: give it back.
     ::malloc_trim(0);
-    co_return outcome;
 }
 
 }  // namespace tarnwell

@@ -14,7 +14,6 @@
 #include "diagnostics/diagnostics_state.hpp"
 #include "relay/cycle_samples.hpp"
 #include "relay/node_list.hpp"
-#include "support/internal_error.hpp"
 
 namespace tarnwell {
 
@@ -23,13 +22,13 @@ namespace tarnwell {
 // is locked, so the calls come in the order of `completed`.
 using NodeDone = std::function<void(std::uint64_t completed, std::uint64_t total)>;
 
-// Completes when every node has been handled. An unusable lock or a recorder's internal error
-// ends the round with that error; the probes still in progress are cancelled and have all ended
-// before it returns. Cancelling the round stops its probes the same way; it then fails with
-// asio's operation_aborted.
-asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
-                                           std::shared_ptr<CycleSamples> samples,
-                                           const DiagnosticsState& diagnostics, std::uint64_t limit,
-                                           NodeDone node_done);
+// Completes when every node has been handled. An InternalFault of one probe (an unusable lock, a
+// recorder called out of order) ends the round with that fault; the probes still in progress are
+// cancelled and have all ended before it is thrown. Cancelling the round stops its probes the
+// same way; it then fails with asio's operation_aborted.
+asio::awaitable<void> run_ping_round(std::vector<StaticNode> nodes,
+                                     std::shared_ptr<CycleSamples> samples,
+                                     const DiagnosticsState& diagnostics, std::uint64_t limit,
+                                     NodeDone node_done);
 
 }  // namespace tarnwell

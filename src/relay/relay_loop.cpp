@@ -15,6 +15,7 @@
 #include "support/atomic_file.hpp"
 #include "support/console_lines.hpp"
 #include "support/end_if_cancelled.hpp"
+#include "support/internal_fault.hpp"
 
 namespace tarnwell {
 namespace {
@@ -30,57 +31,43 @@ struct RelayTask {
     const RelaySettings& settings;
 };
 
-asio::awaitable<Internal<>> run_cycle(const RelayTask& task) {
-    std::uint64_t concurrent_pings = 0;
+asio::awaitable<void> run_cycle(const RelayTask& task) {
+    const std::uint64_t concurrent_pings = task.app_state.lock()->concurrent_pings;
+    record_cycle_started(task.diagnostics, concurrent_pings);
     {
-        auto fields = task.app_state.lock();
-        if (!fields) {
-            co_return std::unexpected(InternalError{UnusableLock::message});
-        }
-        concurrent_pings = (*fields)->concurrent_pings;
-    }
-    if (auto started = record_cycle_started(task.diagnostics, concurrent_pings); !started) {
-        co_return started;
-    }
-    {
-        auto fetched = co_await fetch_static_nodes(task.client, task.etag_path, task.nodes_path,
-                                                   task.diagnostics, task.settings.service);
+        const auto fetched = co_await fetch_static_nodes(
+            task.client, task.etag_path, task.nodes_path, task.diagnostics, task.settings.service);
         if (!fetched) {
-            co_return std::unexpected(std::move(fetched.error()));
-        }
-        if (!*fetched) {
             co_await end_if_cancelled();
-            write_line(ConsoleStream::error, "Error fetching static nodes: " + fetched->error());
-            co_return record_cycle_failed(task.diagnostics, fetched->error());
+            write_line(ConsoleStream::error, "Error fetching static nodes: " + fetched.error());
+            record_cycle_failed(task.diagnostics, fetched.error());
+            co_return;
         }
-        if (auto succeeded = record_fetch_succeeded(task.diagnostics, **fetched); !succeeded) {
-            co_return succeeded;
-        }
-        auto measured = co_await measure_nodes(task.app, task.app_state, task.diagnostics,
-                                               task.client, (*fetched)->staticnodes, task.settings);
-        if (!measured) {
-            co_return measured;
-        }
+        record_fetch_succeeded(task.diagnostics, *fetched);
+        co_await measure_nodes(task.app, task.app_state, task.diagnostics, task.client,
+                               fetched->staticnodes, task.settings);
     }  // the node list goes before the cycle is recorded as completed
-    co_return record_cycle_completed(task.diagnostics);
+    record_cycle_completed(task.diagnostics);
 }
 
 }  // namespace
 
-asio::awaitable<Internal<>> relay_loop(shell::AppHandle app, RelaySettings settings) {
+asio::awaitable<void> relay_loop(shell::AppHandle app, RelaySettings settings) {
     const auto diagnostics = app.state<DiagnosticsState>();
     const auto app_state = app.state<AppState>();
     if (!diagnostics || !app_state) {
-        co_return std::unexpected(InternalError{"the relay task's state is not managed"});
+        throw InternalFault("the relay task's state is not managed");
     }
     const auto directory = app.local_data_dir();
     if (!directory) {
-        co_return record_data_dir_unavailable(*diagnostics, directory.error());
+        record_data_dir_unavailable(*diagnostics, directory.error());
+        co_return;
     }
     std::error_code created;
     std::filesystem::create_directories(*directory, created);
     if (created) {
-        co_return record_data_dir_create_failed(*diagnostics, created.message());
+        record_data_dir_create_failed(*diagnostics, created.message());
+        co_return;
     }
     remove_stale_temporaries(*directory / static_nodes_tag_file);
     remove_stale_temporaries(*directory / static_nodes_file);
@@ -94,18 +81,21 @@ asio::awaitable<Internal<>> relay_loop(shell::AppHandle app, RelaySettings setti
                          .settings = settings};
     asio::steady_timer pause(co_await asio::this_coro::executor);
     for (;;) {
-        if (auto cycle = co_await run_cycle(task); !cycle) {
-            co_return cycle;
-        }
+        co_await run_cycle(task);
         pause.expires_after(settings.cycle_pause);
         co_await pause.async_wait(asio::use_awaitable);
     }
 }
 
 asio::awaitable<void> relay_task_poll(shell::AppHandle app) {
-    // Set-up failures are in the diagnostics already, and an internal error has nowhere to go:
-    // either way the relay measurement is over for this run.
-    (void)co_await relay_loop(std::move(app));
+    try {
+        co_await relay_loop(std::move(app));
+    } catch (const InternalFault&) {
+        // Set-up failures are in the diagnostics already, and an internal fault has nowhere to
+        // go: either way the relay measurement is over for this run, and the rest of the
+        // program carries on.
+        co_return;
+    }
 }
 
 void spawn_relay_task(const shell::AppHandle& app) {

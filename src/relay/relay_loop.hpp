@@ -7,18 +7,17 @@
 
 #include "relay/relay_settings.hpp"
 #include "shell/app_handle.hpp"
-#include "support/internal_error.hpp"
 
 namespace tarnwell {
 
 // Returns only when the local data directory cannot be resolved or created (recorded as the
-// relay's fatal error), or fails with an internal error; otherwise it ends only when cancelled
+// relay's fatal error), or throws an InternalFault; otherwise it ends only when cancelled
 // (operation_aborted), reporting nothing of the operation it was waiting on. Needs
 // DiagnosticsState and AppState managed by the application.
-asio::awaitable<Internal<>> relay_loop(shell::AppHandle app,
-                                       RelaySettings settings = RelaySettings());
+asio::awaitable<void> relay_loop(shell::AppHandle app, RelaySettings settings = RelaySettings());
 
-// The task's body: runs relay_loop to its end. Nothing awaits or joins it.
+// The task's body: runs relay_loop to its end, an internal fault included. Nothing awaits or
+// joins it.
 asio::awaitable<void> relay_task_poll(shell::AppHandle app);
 
 // Starts the task on a strand of the application's asynchronous run time, which ends it through

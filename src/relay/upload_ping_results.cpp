@@ -9,10 +9,6 @@
 namespace tarnwell {
 namespace {
 
-Internal<UploadOutcome> failed(std::string text) {
-    return Internal<UploadOutcome>(std::in_place, std::unexpect, std::move(text));
-}
-
 // The reply body, read as it arrives and abandoned once it would pass the limit.
 asio::awaitable<std::expected<std::string, std::string>> read_limited_reply(
     http::Response& response) {
@@ -59,41 +55,37 @@ std::string api_failure(const nlohmann::json& reply, std::optional<std::uint64_t
 
 }  // namespace
 
-asio::awaitable<Internal<UploadOutcome>> upload_ping_results(http::Client& client,
-                                                             const DiagnosticsState& diagnostics,
-                                                             const std::vector<PingResult>& results,
-                                                             ServiceEndpoint service) {
+asio::awaitable<UploadOutcome> upload_ping_results(http::Client& client,
+                                                   const DiagnosticsState& diagnostics,
+                                                   const std::vector<PingResult>& results,
+                                                   ServiceEndpoint service) {
     http::Request request("POST", service.origin + std::string(rtt_update_path));
     request.headers.push_back({"Content-Type", "application/json"});
     request.body = write_ping_results(results);
     request.timeout = service.timeout;
     auto response = co_await client.send(std::move(request));
     if (!response) {
-        co_return failed(std::move(response.error().message));
+        co_return std::unexpected(std::move(response.error().message));
     }
     const auto status = response->head().status;
-    if (auto recorded = record_upload_http_status(diagnostics, status); !recorded) {
-        co_return std::unexpected(std::move(recorded.error()));
-    }
+    record_upload_http_status(diagnostics, status);
     if (status < 200 || status > 299) {
-        co_return failed("HTTP " + http::status_with_reason(status));
+        co_return std::unexpected("HTTP " + http::status_with_reason(status));
     }
     const auto body = co_await read_limited_reply(*response);
     if (!body) {
-        co_return failed(body.error());
+        co_return std::unexpected(body.error());
     }
     const auto reply = json::read_any(*body);
     if (!reply) {
-        co_return failed("Invalid upload response: " + reply.error().message);
+        co_return std::unexpected("Invalid upload response: " + reply.error().message);
     }
     const auto reply_status = api_status(*reply);
-    if (auto recorded = record_upload_api_status(diagnostics, reply_status); !recorded) {
-        co_return std::unexpected(std::move(recorded.error()));
-    }
+    record_upload_api_status(diagnostics, reply_status);
     if (reply_status != 200U) {
-        co_return failed(api_failure(*reply, reply_status));
+        co_return std::unexpected(api_failure(*reply, reply_status));
     }
-    co_return Internal<UploadOutcome>(std::in_place);
+    co_return UploadOutcome{};
 }
 
 }  // namespace tarnwell

@@ -11,7 +11,6 @@
 #include "http/client.hpp"
 #include "relay/ping_result.hpp"
 #include "relay/service_endpoint.hpp"
-#include "support/internal_error.hpp"
 
 namespace tarnwell {
 
@@ -22,10 +21,11 @@ inline constexpr const char* missing_api_status_text = "Missing or unsuccessful 
 
 using UploadOutcome = std::expected<void, std::string>;
 
-// POSTs the results as one JSON array and requires a JSON reply whose `status` is 200. The outer
-// error is an internal fault (a recorder failed).
-asio::awaitable<Internal<UploadOutcome>> upload_ping_results(
-    http::Client& client, const DiagnosticsState& diagnostics,
-    const std::vector<PingResult>& results, ServiceEndpoint service = ServiceEndpoint());
+// POSTs the results as one JSON array and requires a JSON reply whose `status` is 200. A
+// recorder's InternalFault goes through.
+asio::awaitable<UploadOutcome> upload_ping_results(http::Client& client,
+                                                   const DiagnosticsState& diagnostics,
+                                                   const std::vector<PingResult>& results,
+                                                   ServiceEndpoint service = ServiceEndpoint());
 
 }  // namespace tarnwell

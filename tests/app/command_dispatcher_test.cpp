@@ -16,6 +16,7 @@
 #include "relay/app_state.hpp"
 #include "shell/plugins/store/store_collection.hpp"
 #include "testkit/busy_runtime.hpp"
+#include "testkit/poison.hpp"
 #include "testkit/temp_dir.hpp"
 #include "testkit/test_app.hpp"
 
@@ -48,8 +49,9 @@ class Dispatcher : public ::testing::Test {
         return result;
     }
 
-    // direct_ping answers from its own task, later.
-    shell::Reply call_later(const std::string& name, nlohmann::json args) {
+    // direct_ping and get_report_diagnostics answer from a task of their own, later.
+    shell::Reply call_later(const std::string& name,
+                            nlohmann::json args = nlohmann::json::object()) {
         std::promise<shell::Reply> answered;
         shell::Invocation invocation(name, std::move(args), [&answered](shell::Reply reply) {
             answered.set_value(std::move(reply));
@@ -133,6 +135,32 @@ TEST_F(Dispatcher, AnswersTheReportObjectFromTheRunTime) {
     EXPECT_NE(future.get(), std::this_thread::get_id());
     ASSERT_TRUE(report && report->ok);
     EXPECT_TRUE(report->body.starts_with(R"({"architecture":)")) << report->body;
+}
+
+// No command ends the program on an unusable lock: each answers its text, and the lock that is
+// still usable stays so.
+TEST_F(Dispatcher, AnUnusableLockAnswersTheCommandsText) {
+    testing::poison(*app.handle().state<DiagnosticsState>());
+    const auto report = call_later("get_report_diagnostics");
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.body, "Could not read runtime diagnostics");
+    EXPECT_EQ(call("get_concurrent_pings").reply->body, "5");
+
+    testing::poison(*app.handle().state<AppState>());
+    const std::pair<const char*, const char*> refused[] = {
+        {"get_concurrent_pings", "Could not read app settings"},
+        {"set_concurrent_pings", "Could not write app settings"},
+    };
+    for (const auto& [name, text] : refused) {
+        SCOPED_TRACE(name);
+        auto answer = call(name, {{"pings", 9}});
+        ASSERT_TRUE(answer.handled && answer.reply);
+        EXPECT_FALSE(answer.reply->ok);
+        EXPECT_EQ(answer.reply->body, text);
+    }
+    const auto unreadable = call_later("get_report_diagnostics");
+    EXPECT_FALSE(unreadable.ok);
+    EXPECT_EQ(unreadable.body, "Could not read app settings");
 }
 
 TEST_F(Dispatcher, NamesTheStateThatIsNotManaged) {

@@ -15,8 +15,7 @@ class ReportDiagnostics : public ::testing::Test {
     // The report as its text and as the value that text reads back as.
     std::pair<std::string, nlohmann::json> report() {
         auto text = get_report_diagnostics(state, diagnostics, app.handle());
-        EXPECT_TRUE(text) << text.error();
-        return {text.value_or(""), nlohmann::json::parse(text.value_or("null"))};
+        return {text, nlohmann::json::parse(text)};
     }
 
     testing::TestApp app;
@@ -42,11 +41,10 @@ TEST_F(ReportDiagnostics, HoldsTheSevenMembersInKeyOrder) {
 }
 
 TEST_F(ReportDiagnostics, ListsResultsByUnsignedSid) {
-    (*state.lock())
-        ->replace_results({{.sid = 40, .rtt_count = 1, .rtt_avg = 1},
-                           {.sid = 4000000000U, .rtt_count = 2, .rtt_avg = 2},
-                           {.sid = 7, .rtt_count = 3, .rtt_avg = 3},
-                           {.sid = 1000, .rtt_count = 4, .rtt_avg = 4}});
+    state.lock()->replace_results({{.sid = 40, .rtt_count = 1, .rtt_avg = 1},
+                                   {.sid = 4000000000U, .rtt_count = 2, .rtt_avg = 2},
+                                   {.sid = 7, .rtt_count = 3, .rtt_avg = 3},
+                                   {.sid = 1000, .rtt_count = 4, .rtt_avg = 4}});
     const auto [text, object] = report();
     std::vector<std::uint32_t> sids;
     for (const auto& result : object["node_pings"]) {
@@ -60,9 +58,8 @@ TEST_F(ReportDiagnostics, ListsResultsByUnsignedSid) {
 // The results are written once per round and reused: the text must stay the one the generic
 // object writes, and a new round must replace it.
 TEST_F(ReportDiagnostics, ReusesTheResultsOfTheLatestRoundOnly) {
-    (*state.lock())
-        ->replace_results({{.sid = 9, .rtt_count = 2, .rtt_avg = 0.25, .rtt_stddev = 0.1},
-                           {.sid = 3, .rtt_count = 1, .rtt_avg = 12}});
+    state.lock()->replace_results({{.sid = 9, .rtt_count = 2, .rtt_avg = 0.25, .rtt_stddev = 0.1},
+                                   {.sid = 3, .rtt_count = 1, .rtt_avg = 12}});
     const auto [first, first_value] = report();
     EXPECT_EQ(first, json::to_compact_text(first_value));
     EXPECT_NE(first.find(R"("node_pings":[{"rtt_avg":12.0,"rtt_count":1,"rtt_stddev":0.0,"sid":3},)"
@@ -71,23 +68,23 @@ TEST_F(ReportDiagnostics, ReusesTheResultsOfTheLatestRoundOnly) {
         << first;
     EXPECT_EQ(report().second["node_pings"], first_value["node_pings"]);
 
-    (*state.lock())->concurrent_pings = 11;
+    state.lock()->concurrent_pings = 11;
     EXPECT_EQ(report().second["concurrent_pings"], 11) << "only the results are reused";
-    (*state.lock())->replace_results({{.sid = 5, .rtt_count = 1, .rtt_avg = 1}});
+    state.lock()->replace_results({{.sid = 5, .rtt_count = 1, .rtt_avg = 1}});
     EXPECT_EQ(report().second["node_pings"].dump(),
               R"([{"rtt_avg":1.0,"rtt_count":1,"rtt_stddev":0.0,"sid":5}])");
-    (*state.lock())->replace_results({});
+    state.lock()->replace_results({});
     EXPECT_EQ(report().second["node_pings"], nlohmann::json::array());
 }
 
-TEST_F(ReportDiagnostics, AnswersAnErrorTextForAnUnusableLock) {
+// The dispatcher answers the texts (its own test); here: the fault, and the app state released
+// unpoisoned when only the diagnostics are unusable.
+TEST_F(ReportDiagnostics, AnUnusableLockIsAFaultThatPoisonsNoOtherLock) {
     testing::poison(diagnostics);
-    EXPECT_EQ(get_report_diagnostics(state, diagnostics, app.handle()).error(),
-              "Could not read runtime diagnostics");
-    EXPECT_TRUE(state.lock()) << "the app state is released again";
+    EXPECT_THROW(get_report_diagnostics(state, diagnostics, app.handle()), InternalFault);
+    EXPECT_FALSE(state.poisoned()) << "the app state is released again";
     testing::poison(state);
-    EXPECT_EQ(get_report_diagnostics(state, diagnostics, app.handle()).error(),
-              "Could not read app settings");
+    EXPECT_THROW(get_report_diagnostics(state, diagnostics, app.handle()), InternalFault);
 }
 
 TEST(SortPingResultsBySid, IsStable) {

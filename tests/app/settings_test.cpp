@@ -33,7 +33,7 @@ class Settings : public ::testing::Test {
     }
     std::uint64_t loaded() {
         load_settings(app.handle());
-        return (*app.handle().state<AppState>()->lock())->concurrent_pings;
+        return app.handle().state<AppState>()->lock()->concurrent_pings;
     }
 
     testing::TempDir folder;
@@ -79,7 +79,7 @@ TEST_F(Settings, FallsBackToFiveForFilesItCannotUse) {
         testing::TestApp fresh;
         fresh.handle().manage(std::make_shared<shell::StoreCollection>(folder.path()));
         load_settings(fresh.handle());
-        EXPECT_EQ((*fresh.handle().state<AppState>()->lock())->concurrent_pings, 5U);
+        EXPECT_EQ(fresh.handle().state<AppState>()->lock()->concurrent_pings, 5U);
         EXPECT_EQ(read_file(folder.path() / "settings.json"), text) << "left untouched";
     }
 }
@@ -93,7 +93,7 @@ TEST_F(Settings, FallsBackToFiveWhenTheFileIsNoRegularFile) {
         fresh.handle().manage(std::make_shared<shell::StoreCollection>(file.parent_path()));
         const ConsoleCapture console;
         load_settings(fresh.handle());
-        EXPECT_EQ((*fresh.handle().state<AppState>()->lock())->concurrent_pings, 5U);
+        EXPECT_EQ(fresh.handle().state<AppState>()->lock()->concurrent_pings, 5U);
         EXPECT_THAT(
             console.lines(ConsoleStream::error),
             ElementsAre("store " + file.string() + " is not a regular file: it opens empty"));
@@ -105,7 +105,7 @@ TEST_F(Settings, StartsWithoutASettingsFolder) {
     homeless.handle().manage(std::make_shared<shell::StoreCollection>(
         std::unexpected(std::string("no settings folder"))));
     load_settings(homeless.handle());
-    EXPECT_EQ((*homeless.handle().state<AppState>()->lock())->concurrent_pings, 5U);
+    EXPECT_EQ(homeless.handle().state<AppState>()->lock()->concurrent_pings, 5U);
 }
 
 TEST_F(Settings, SetWritesThePrettyFileAndKeepsOtherMembers) {
@@ -113,7 +113,7 @@ TEST_F(Settings, SetWritesThePrettyFileAndKeepsOtherMembers) {
     load_settings(app.handle());
     auto& state = *app.handle().state<AppState>();
     ASSERT_TRUE(set_concurrent_pings(18446744073709551615ULL, state, app.handle()));
-    EXPECT_EQ(get_concurrent_pings(state).value(), 18446744073709551615ULL);
+    EXPECT_EQ(get_concurrent_pings(state), 18446744073709551615ULL);
     EXPECT_EQ(read_file(folder.path() / "settings.json"),
               "{\n  \"concurrent_pings\": 18446744073709551615,\n  \"zz\": [\n    1\n  ]\n}");
 
@@ -123,7 +123,7 @@ TEST_F(Settings, SetWritesThePrettyFileAndKeepsOtherMembers) {
               "{\n  \"concurrent_pings\": 0,\n  \"zz\": [\n    1\n  ]\n}");
 }
 
-TEST_F(Settings, FailuresAnswerTextsAndNeverThrow) {
+TEST_F(Settings, StoreFailuresAnswerTextsAndAnUnusableLockIsAFault) {
     load_settings(app.handle());
     auto& state = *app.handle().state<AppState>();
     std::filesystem::remove_all(folder.path());
@@ -131,11 +131,11 @@ TEST_F(Settings, FailuresAnswerTextsAndNeverThrow) {
     auto failed = set_concurrent_pings(9, state, app.handle());
     ASSERT_FALSE(failed);
     EXPECT_TRUE(failed.error().starts_with("Could not save app settings: ")) << failed.error();
-    EXPECT_EQ(get_concurrent_pings(state).value(), 9U) << "the new value stays in memory";
+    EXPECT_EQ(get_concurrent_pings(state), 9U) << "the new value stays in memory";
 
     testing::poison(state);
-    EXPECT_FALSE(get_concurrent_pings(state));
-    EXPECT_FALSE(set_concurrent_pings(1, state, app.handle()));
+    EXPECT_THROW(get_concurrent_pings(state), InternalFault);
+    EXPECT_THROW(static_cast<void>(set_concurrent_pings(1, state, app.handle())), InternalFault);
 }
 
 }  // namespace

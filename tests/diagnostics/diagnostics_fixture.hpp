@@ -12,7 +12,7 @@
 #include "diagnostics/diagnostics_state.hpp"
 #include "manual_clocks.hpp"
 #include "relay/recorders.hpp"
-#include "support/internal_error.hpp"
+#include "support/internal_fault.hpp"
 
 namespace tarnwell::testing {
 
@@ -43,37 +43,24 @@ inline RequestDiagnostics upload_of(const RoundDiagnostics& round) {
     return round.upload.value_or(RequestDiagnostics{});
 }
 
-// Fails the calling test (without stopping it) when a recorder did not succeed.
-template <class T>
-void expect_ok(const Internal<T>& outcome) {
-    EXPECT_TRUE(outcome.has_value()) << outcome.error().message;
-}
-
 class DiagnosticsTest : public ::testing::Test {
   protected:
     std::shared_ptr<ManualClocks> clocks = std::make_shared<ManualClocks>(start_unix_ms);
     DiagnosticsState state = new_diagnostics_state(clocks);
 
-    [[nodiscard]] RelayDiagnostics relay() const {
-        auto guard = state.lock();
-        if (!guard) {
-            ADD_FAILURE() << "diagnostics lock unusable";
-            return {};
-        }
-        return (*guard)->relay;
-    }
+    [[nodiscard]] RelayDiagnostics relay() const { return state.lock()->relay; }
 
     [[nodiscard]] std::uint64_t wall_ms() const { return wall_unix_ms(*clocks); }
 
     // A cycle whose node list came from the network and was accepted.
     void start_fetched_cycle(std::size_t nodes, std::uint64_t concurrent_pings = 5) {
-        expect_ok(record_cycle_started(state, concurrent_pings));
-        expect_ok(record_fetch_http_status(state, 200));
-        expect_ok(record_nodes_from_network(state));
-        expect_ok(record_response_parse_stage(state));
-        expect_ok(record_fetch_api_status(state, 200));
-        expect_ok(record_cache_write_stage(state));
-        expect_ok(record_fetch_succeeded(state, node_list(nodes)));
+        record_cycle_started(state, concurrent_pings);
+        record_fetch_http_status(state, 200);
+        record_nodes_from_network(state);
+        record_fetch_stage(state, RequestStage::response_parse);
+        record_fetch_api_status(state, 200);
+        record_fetch_stage(state, RequestStage::cache_write);
+        record_fetch_succeeded(state, node_list(nodes));
     }
 };
 

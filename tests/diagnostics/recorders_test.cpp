@@ -22,21 +22,20 @@ TEST_F(DiagnosticsTest, NewStateIsEmptyAndRemembersItsStart) {
     EXPECT_EQ(relay().status, RelayStatus::not_started);
 
     auto guard = state.lock();
-    ASSERT_TRUE(guard);
-    EXPECT_EQ((*guard)->started_at_unix_ms, static_cast<std::uint64_t>(start_unix_ms));
-    EXPECT_EQ((*guard)->start_instant, clocks->monotonic_now());
+    EXPECT_EQ(guard->started_at_unix_ms, static_cast<std::uint64_t>(start_unix_ms));
+    EXPECT_EQ(guard->start_instant, clocks->monotonic_now());
 }
 
 TEST_F(DiagnosticsTest, CopiesOfTheHandleShareOneState) {
     const DiagnosticsState copy = state;
-    expect_ok(record_cycle_started(copy, 7));
+    record_cycle_started(copy, 7);
     EXPECT_EQ(relay().cycles_started, 1U);
     EXPECT_EQ(current_cycle_concurrent_pings(state), 7U);
 }
 
 TEST_F(DiagnosticsTest, CatalogueFetchFromTheNetworkWalksItsStages) {
     const auto cycle_start = wall_ms();
-    expect_ok(record_cycle_started(state, 12));
+    record_cycle_started(state, 12);
     auto cycle = relay().recent_cycles.at(0);
     EXPECT_EQ(cycle.id, 1U);
     EXPECT_EQ(cycle.status, CycleStatus::fetching_nodes);
@@ -48,14 +47,14 @@ TEST_F(DiagnosticsTest, CatalogueFetchFromTheNetworkWalksItsStages) {
     EXPECT_EQ(relay().status, RelayStatus::fetching_nodes);
 
     clocks->advance(250ms);
-    expect_ok(record_fetch_http_status(state, 200));
-    expect_ok(record_nodes_from_network(state));
+    record_fetch_http_status(state, 200);
+    record_nodes_from_network(state);
     EXPECT_EQ(relay().recent_cycles[0].fetch.stage, RequestStage::response_read);
-    expect_ok(record_response_parse_stage(state));
+    record_fetch_stage(state, RequestStage::response_parse);
     EXPECT_EQ(relay().recent_cycles[0].fetch.stage, RequestStage::response_parse);
-    expect_ok(record_fetch_api_status(state, 200));
-    expect_ok(record_cache_write_stage(state));
-    expect_ok(record_fetch_succeeded(state, node_list(4)));
+    record_fetch_api_status(state, 200);
+    record_fetch_stage(state, RequestStage::cache_write);
+    record_fetch_succeeded(state, node_list(4));
 
     cycle = relay().recent_cycles.at(0);
     EXPECT_EQ(cycle.node_count, 4U);
@@ -79,22 +78,22 @@ TEST_F(DiagnosticsTest, CatalogueFetchFromTheNetworkWalksItsStages) {
 TEST_F(DiagnosticsTest, CompleteCycleWithUploadsAfterEveryRound) {
     start_fetched_cycle(2);
     for (std::uint32_t index = 0; index < 3; ++index) {
-        expect_ok(record_round_started(state, index));
+        record_round_started(state, index);
         EXPECT_EQ(relay().status, RelayStatus::pinging);
         EXPECT_EQ(relay().recent_cycles[0].status, CycleStatus::pinging);
         for (std::uint32_t sid = 1; sid <= 2; ++sid) {
-            expect_ok(record_udp_probe(state, node(sid), ProbeOutcome(3ms)));
-            expect_ok(record_node_completed(state));
+            record_udp_probe(state, node(sid), ProbeOutcome(3ms));
+            record_node_completed(state);
         }
         clocks->advance(40ms);
-        expect_ok(record_round_finished(state));
-        expect_ok(record_round_results(state, {result(1, index + 1), result(2, index + 1)}));
+        record_round_finished(state);
+        record_round_results(state, {result(1, index + 1), result(2, index + 1)});
         EXPECT_EQ(relay().status, RelayStatus::uploading);
         EXPECT_EQ(relay().recent_cycles[0].status, CycleStatus::uploading);
-        expect_ok(record_upload_http_status(state, 200));
-        expect_ok(record_upload_api_status(state, 200));
+        record_upload_http_status(state, 200);
+        record_upload_api_status(state, 200);
         clocks->advance(15ms);
-        expect_ok(record_upload_result(state, {}));
+        record_upload_result(state, {});
         // Uploading lasts after the upload, until the next round or the end of the cycle.
         EXPECT_EQ(relay().status, RelayStatus::uploading);
     }
@@ -121,7 +120,7 @@ TEST_F(DiagnosticsTest, CompleteCycleWithUploadsAfterEveryRound) {
         EXPECT_EQ(upload.timing.elapsed_ms, 15U);
     }
 
-    expect_ok(record_cycle_completed(state));
+    record_cycle_completed(state);
     const auto after = relay();
     EXPECT_EQ(after.status, RelayStatus::waiting);
     EXPECT_EQ(after.cycles_completed, 1U);
@@ -132,7 +131,7 @@ TEST_F(DiagnosticsTest, CompleteCycleWithUploadsAfterEveryRound) {
     EXPECT_FALSE(after.recent_cycles[0].timing.start_instant.has_value());
 
     // The next cycle clears the due time and starts fetching again.
-    expect_ok(record_cycle_started(state, 5));
+    record_cycle_started(state, 5);
     EXPECT_EQ(relay().status, RelayStatus::fetching_nodes);
     EXPECT_EQ(relay().next_cycle_at_unix_ms, std::nullopt);
     EXPECT_EQ(relay().results_cycle_id, 1U);
@@ -140,8 +139,8 @@ TEST_F(DiagnosticsTest, CompleteCycleWithUploadsAfterEveryRound) {
 
 TEST_F(DiagnosticsTest, FourthCycleDropsTheOldest) {
     for (int cycle = 0; cycle < 4; ++cycle) {
-        expect_ok(record_cycle_started(state, 5));
-        expect_ok(record_cycle_failed(state, "no route to host"));
+        record_cycle_started(state, 5);
+        record_cycle_failed(state, "no route to host");
     }
     const auto after = relay();
     EXPECT_EQ(after.cycles_started, 4U);
@@ -153,11 +152,11 @@ TEST_F(DiagnosticsTest, FourthCycleDropsTheOldest) {
 
 TEST_F(DiagnosticsTest, RoundKeepsTheLatestTenFailuresButCountsAll) {
     start_fetched_cycle(11);
-    expect_ok(record_round_started(state, 0));
+    record_round_started(state, 0);
     for (std::uint32_t sid = 1; sid <= 11; ++sid) {
         clocks->advance(1ms);
         const auto record = sid % 2 == 0 ? &record_udp_probe : &record_tcp_probe;
-        expect_ok(record(state, node(sid), std::unexpected("timeout " + std::to_string(sid))));
+        record(state, node(sid), std::unexpected("timeout " + std::to_string(sid)));
     }
     const auto round = relay().recent_cycles[0].rounds[0];
     EXPECT_EQ(round.udp_failures, 5U);
@@ -172,16 +171,16 @@ TEST_F(DiagnosticsTest, RoundKeepsTheLatestTenFailuresButCountsAll) {
     EXPECT_EQ(round.recent_errors.back().protocol, ProbeProtocol::tcp);
     EXPECT_EQ(round.recent_errors.back().message, "timeout 11");
 
-    expect_ok(record_round_started(state, 1));
+    record_round_started(state, 1);
     EXPECT_TRUE(relay().recent_cycles[0].rounds[1].recent_errors.empty());
 }
 
 TEST_F(DiagnosticsTest, UdpFailureThenTcpSuccess) {
     start_fetched_cycle(1);
-    expect_ok(record_round_started(state, 0));
-    expect_ok(record_udp_probe(state, node(9), ProbeOutcome(std::unexpected("refused"))));
-    expect_ok(record_tcp_probe(state, node(9), ProbeOutcome(2ms)));
-    expect_ok(record_node_completed(state));
+    record_round_started(state, 0);
+    record_udp_probe(state, node(9), ProbeOutcome(std::unexpected("refused")));
+    record_tcp_probe(state, node(9), ProbeOutcome(2ms));
+    record_node_completed(state);
 
     const auto round = relay().recent_cycles[0].rounds[0];
     EXPECT_EQ(round.udp_successes, 0U);
@@ -201,16 +200,16 @@ TEST_F(DiagnosticsTest, StoredTextsAreCutTo512Characters) {
     }
     const std::string expected = long_text.substr(0, 1024);
 
-    expect_ok(record_data_dir_unavailable(state, long_text));
+    record_data_dir_unavailable(state, long_text);
     EXPECT_EQ(relay().fatal_error, expected);
 
     start_fetched_cycle(1);
-    expect_ok(record_round_started(state, 0));
-    expect_ok(record_udp_probe(state, node(1), ProbeOutcome(std::unexpected(long_text))));
-    expect_ok(record_round_results(state, {result(1, 1)}));
-    expect_ok(record_upload_result(state, std::unexpected(long_text)));
-    expect_ok(record_cycle_started(state, 5));
-    expect_ok(record_cycle_failed(state, long_text));
+    record_round_started(state, 0);
+    record_udp_probe(state, node(1), ProbeOutcome(std::unexpected(long_text)));
+    record_round_results(state, {result(1, 1)});
+    record_upload_result(state, std::unexpected(long_text));
+    record_cycle_started(state, 5);
+    record_cycle_failed(state, long_text);
 
     const auto after = relay();
     const auto& round = after.recent_cycles[0].rounds[0];
@@ -222,14 +221,14 @@ TEST_F(DiagnosticsTest, StoredTextsAreCutTo512Characters) {
 TEST_F(DiagnosticsTest, RoundsWithoutResultsSkipTheUploadAndStillComplete) {
     start_fetched_cycle(2);
     for (std::uint32_t index = 0; index < 3; ++index) {
-        expect_ok(record_round_started(state, index));
+        record_round_started(state, index);
         for (std::uint32_t sid = 1; sid <= 2; ++sid) {
-            expect_ok(record_udp_probe(state, node(sid), ProbeOutcome(std::unexpected("lost"))));
-            expect_ok(record_tcp_probe(state, node(sid), ProbeOutcome(std::unexpected("lost"))));
-            expect_ok(record_node_completed(state));
+            record_udp_probe(state, node(sid), ProbeOutcome(std::unexpected("lost")));
+            record_tcp_probe(state, node(sid), ProbeOutcome(std::unexpected("lost")));
+            record_node_completed(state);
         }
-        expect_ok(record_round_finished(state));
-        expect_ok(record_round_results(state, {}));
+        record_round_finished(state);
+        record_round_results(state, {});
 
         const auto now = relay();
         const auto& round = now.recent_cycles[0].rounds.back();
@@ -241,18 +240,18 @@ TEST_F(DiagnosticsTest, RoundsWithoutResultsSkipTheUploadAndStillComplete) {
         EXPECT_EQ(now.recent_cycles[0].status, CycleStatus::pinging);
         EXPECT_EQ(now.results_cycle_id, 1U);
     }
-    expect_ok(record_cycle_completed(state));
+    record_cycle_completed(state);
     EXPECT_EQ(relay().status, RelayStatus::waiting);
     EXPECT_EQ(relay().cycles_completed, 1U);
     EXPECT_EQ(relay().recent_cycles[0].status, CycleStatus::completed);
 }
 
 TEST_F(DiagnosticsTest, NotModifiedAnswerWithUnreadableCacheFailsTheCycle) {
-    expect_ok(record_cycle_started(state, 5));
-    expect_ok(record_fetch_http_status(state, 304));
-    expect_ok(record_nodes_from_cache(state));
+    record_cycle_started(state, 5);
+    record_fetch_http_status(state, 304);
+    record_nodes_from_cache(state);
     clocks->advance(8ms);
-    expect_ok(record_cycle_failed(state, "No such file or directory"));
+    record_cycle_failed(state, "No such file or directory");
 
     const auto after = relay();
     const auto& cycle = after.recent_cycles.at(0);
@@ -274,8 +273,8 @@ TEST_F(DiagnosticsTest, NotModifiedAnswerWithUnreadableCacheFailsTheCycle) {
 }
 
 TEST_F(DiagnosticsTest, RequestWithoutAnswerStaysAtTheRequestStage) {
-    expect_ok(record_cycle_started(state, 5));
-    expect_ok(record_cycle_failed(state, "Connection refused"));
+    record_cycle_started(state, 5);
+    record_cycle_failed(state, "Connection refused");
     const auto fetch = relay().recent_cycles.at(0).fetch;
     EXPECT_EQ(fetch.stage, RequestStage::request);
     EXPECT_EQ(fetch.http_status, std::nullopt);
@@ -285,12 +284,12 @@ TEST_F(DiagnosticsTest, RequestWithoutAnswerStaysAtTheRequestStage) {
 
 TEST_F(DiagnosticsTest, FailedUploadMarksTheRoundButNotTheCycle) {
     start_fetched_cycle(1);
-    expect_ok(record_round_started(state, 0));
-    expect_ok(record_round_results(state, {result(1, 1)}));
-    expect_ok(record_upload_http_status(state, 500));
-    expect_ok(record_upload_api_status(state, 17));
-    expect_ok(record_upload_api_status(state, std::nullopt));
-    expect_ok(record_upload_result(state, std::unexpected("server said no")));
+    record_round_started(state, 0);
+    record_round_results(state, {result(1, 1)});
+    record_upload_http_status(state, 500);
+    record_upload_api_status(state, 17);
+    record_upload_api_status(state, std::nullopt);
+    record_upload_result(state, std::unexpected("server said no"));
 
     const auto after = relay();
     const auto& round = after.recent_cycles[0].rounds[0];
@@ -306,13 +305,13 @@ TEST_F(DiagnosticsTest, FailedUploadMarksTheRoundButNotTheCycle) {
 
 TEST_F(DiagnosticsTest, WallClockBeforeTheEpochReadsZero) {
     clocks->set_wall_unix_ms(-5'000);
-    expect_ok(record_cycle_started(state, 5));
-    expect_ok(record_fetch_succeeded(state, node_list(1)));
-    expect_ok(record_round_started(state, 0));
-    expect_ok(record_udp_probe(state, node(1), ProbeOutcome(std::unexpected("lost"))));
+    record_cycle_started(state, 5);
+    record_fetch_succeeded(state, node_list(1));
+    record_round_started(state, 0);
+    record_udp_probe(state, node(1), ProbeOutcome(std::unexpected("lost")));
     clocks->step_monotonic(1'234'567us);
-    expect_ok(record_round_finished(state));
-    expect_ok(record_cycle_completed(state));
+    record_round_finished(state);
+    record_cycle_completed(state);
 
     const auto after = relay();
     const auto& cycle = after.recent_cycles[0];
@@ -326,43 +325,36 @@ TEST_F(DiagnosticsTest, WallClockBeforeTheEpochReadsZero) {
 }
 
 TEST_F(DiagnosticsTest, DataDirectoryFailureIsFinalAndChangesNothingElse) {
-    using Recorder = Internal<> (*)(const DiagnosticsState&, std::string_view);
+    using Recorder = void (*)(const DiagnosticsState&, std::string_view);
     for (const Recorder recorder : {&record_data_dir_unavailable, &record_data_dir_create_failed}) {
         DiagnosticsState fresh = new_diagnostics_state(clocks);
-        expect_ok(recorder(fresh, "Permission denied"));
+        recorder(fresh, "Permission denied");
         RelayDiagnostics expected;
         expected.status = RelayStatus::failed;
         expected.fatal_error = "Permission denied";
-        EXPECT_EQ((*fresh.lock())->relay, expected);
+        EXPECT_EQ(fresh.lock()->relay, expected);
     }
 }
 
 // Recorders grouped by what they update: the current cycle, round or upload.
 struct Precondition {
     std::string name;
-    std::function<Internal<>(const DiagnosticsState&)> call;
+    std::function<void(const DiagnosticsState&)> call;
 };
 
 std::vector<Precondition> needs_cycle() {
     const auto nodes = node_list(1);
     return {
         {"fetch_http_status", [](auto& s) { return record_fetch_http_status(s, 200); }},
-        {"http_status_stage", [](auto& s) { return record_http_status_stage(s); }},
+        {"fetch_stage", [](auto& s) { record_fetch_stage(s, RequestStage::http_status); }},
         {"nodes_from_cache", [](auto& s) { return record_nodes_from_cache(s); }},
-        {"cache_parse_stage", [](auto& s) { return record_cache_parse_stage(s); }},
         {"nodes_from_network", [](auto& s) { return record_nodes_from_network(s); }},
-        {"response_parse_stage", [](auto& s) { return record_response_parse_stage(s); }},
         {"fetch_api_status", [](auto& s) { return record_fetch_api_status(s, 200); }},
-        {"cache_write_stage", [](auto& s) { return record_cache_write_stage(s); }},
         {"fetch_succeeded", [nodes](auto& s) { return record_fetch_succeeded(s, nodes); }},
         {"cycle_failed", [](auto& s) { return record_cycle_failed(s, "x"); }},
         {"round_started", [](auto& s) { return record_round_started(s, 0); }},
         {"cycle_completed", [](auto& s) { return record_cycle_completed(s); }},
-        {"concurrent_pings",
-         [](auto& s) -> Internal<> {
-             auto limit = current_cycle_concurrent_pings(s);
-             return limit ? Internal<>{} : std::unexpected(limit.error());
-         }},
+        {"concurrent_pings", [](auto& s) { current_cycle_concurrent_pings(s); }},
     };
 }
 
@@ -387,12 +379,15 @@ std::vector<Precondition> needs_upload() {
 
 void expect_refused(const DiagnosticsState& state, const std::vector<Precondition>& cases,
                     const std::string& text) {
-    const auto before = (*state.lock())->relay;
+    const auto before = state.lock()->relay;
     for (const auto& recorder : cases) {
-        const auto outcome = recorder.call(state);
-        ASSERT_FALSE(outcome.has_value()) << recorder.name;
-        EXPECT_EQ(outcome.error().message, text) << recorder.name;
-        EXPECT_EQ((*state.lock())->relay, before) << recorder.name << " changed the record";
+        try {
+            recorder.call(state);
+            ADD_FAILURE() << recorder.name << " did not refuse";
+        } catch (const InternalFault& fault) {
+            EXPECT_EQ(fault.what(), text) << recorder.name;
+        }
+        EXPECT_EQ(state.lock()->relay, before) << recorder.name << " changed the record";
     }
 }
 
@@ -409,17 +404,17 @@ TEST_F(DiagnosticsTest, RecordersRefuseWithoutWhatTheyUpdate) {
     start_fetched_cycle(1);
     expect_refused(state, needs_round() + needs_upload(), "a relay round is running");
 
-    expect_ok(record_round_started(state, 0));
-    expect_ok(record_round_results(state, {}));
+    record_round_started(state, 0);
+    record_round_results(state, {});
     expect_refused(state, needs_upload(), "a relay round is running");
 }
 
 TEST_F(DiagnosticsTest, UnusableLockFailsEveryRecorder) {
     start_fetched_cycle(1);
-    expect_ok(record_round_started(state, 0));
-    expect_ok(record_round_results(state, {result(1, 1)}));
+    record_round_started(state, 0);
+    record_round_results(state, {result(1, 1)});
     poison(state);
-    ASSERT_FALSE(state.lock());
+    ASSERT_THROW(static_cast<void>(state.lock()), InternalFault);
 
     auto all = needs_cycle() + needs_round() + needs_upload();
     all.push_back({"cycle_started", [](auto& s) { return record_cycle_started(s, 5); }});
@@ -428,9 +423,7 @@ TEST_F(DiagnosticsTest, UnusableLockFailsEveryRecorder) {
     all.push_back(
         {"data_dir_create_failed", [](auto& s) { return record_data_dir_create_failed(s, "x"); }});
     for (const auto& recorder : all) {
-        const auto outcome = recorder.call(state);
-        ASSERT_FALSE(outcome.has_value()) << recorder.name;
-        EXPECT_FALSE(outcome.error().message.empty()) << recorder.name;
+        EXPECT_THROW(recorder.call(state), InternalFault) << recorder.name;
     }
 }
 

@@ -45,12 +45,7 @@ constexpr const char* golden_method = R"({
 class SnapshotTest : public DiagnosticsTest {
   protected:
     [[nodiscard]] DiagnosticsSnapshot snapshot() const {
-        auto guard = state.lock();
-        if (!guard) {
-            ADD_FAILURE() << "diagnostics lock unusable";
-            return {};
-        }
-        return diagnostics_snapshot(**guard);
+        return diagnostics_snapshot(*state.lock());
     }
 };
 
@@ -75,31 +70,31 @@ TEST_F(SnapshotTest, CycleInTheMiddleOfItsSecondRound) {
     // A failed first cycle, then one with a 200 ms fetch, a finished round with its upload and a
     // round still running.
     clocks->advance(1000ms);
-    expect_ok(record_cycle_started(state, 5));
-    expect_ok(record_cycle_failed(state, "refused"));
-    expect_ok(record_cycle_started(state, 8));
-    expect_ok(record_fetch_http_status(state, 200));
-    expect_ok(record_nodes_from_network(state));
-    expect_ok(record_response_parse_stage(state));
-    expect_ok(record_fetch_api_status(state, 200));
-    expect_ok(record_cache_write_stage(state));
+    record_cycle_started(state, 5);
+    record_cycle_failed(state, "refused");
+    record_cycle_started(state, 8);
+    record_fetch_http_status(state, 200);
+    record_nodes_from_network(state);
+    record_fetch_stage(state, RequestStage::response_parse);
+    record_fetch_api_status(state, 200);
+    record_fetch_stage(state, RequestStage::cache_write);
     clocks->advance(200ms);
-    expect_ok(record_fetch_succeeded(state, node_list(2)));
-    expect_ok(record_round_started(state, 0));
-    expect_ok(record_udp_probe(state, node(1), ProbeOutcome(3ms)));
-    expect_ok(record_node_completed(state));
+    record_fetch_succeeded(state, node_list(2));
+    record_round_started(state, 0);
+    record_udp_probe(state, node(1), ProbeOutcome(3ms));
+    record_node_completed(state);
     clocks->advance(5ms);
-    expect_ok(record_udp_probe(state, node(2), ProbeOutcome(std::unexpected("timeout"))));
-    expect_ok(record_tcp_probe(state, node(2), ProbeOutcome(4ms)));
-    expect_ok(record_node_completed(state));
+    record_udp_probe(state, node(2), ProbeOutcome(std::unexpected("timeout")));
+    record_tcp_probe(state, node(2), ProbeOutcome(4ms));
+    record_node_completed(state);
     clocks->advance(20ms);
-    expect_ok(record_round_finished(state));
-    expect_ok(record_round_results(state, {result(1, 1), result(2, 1)}));
-    expect_ok(record_upload_http_status(state, 200));
-    expect_ok(record_upload_api_status(state, 200));
+    record_round_finished(state);
+    record_round_results(state, {result(1, 1), result(2, 1)});
+    record_upload_http_status(state, 200);
+    record_upload_api_status(state, 200);
     clocks->advance(30ms);
-    expect_ok(record_upload_result(state, {}));
-    expect_ok(record_round_started(state, 1));
+    record_upload_result(state, {});
+    record_round_started(state, 1);
     clocks->advance(100ms);
 
     const auto taken = snapshot();
@@ -179,7 +174,7 @@ TEST_F(SnapshotTest, CycleInTheMiddleOfItsSecondRound) {
 }
 
 TEST_F(SnapshotTest, RunningTimingsGrowOnlyInTheSnapshot) {
-    expect_ok(record_cycle_started(state, 5));
+    record_cycle_started(state, 5);
     const auto stored = relay();
 
     clocks->advance(40ms);
@@ -201,7 +196,7 @@ TEST_F(SnapshotTest, RunningTimingsGrowOnlyInTheSnapshot) {
     EXPECT_TRUE(relay().recent_cycles[0].timing.start_instant.has_value());
 
     // Once finished, a timing keeps its duration however late the snapshot comes.
-    expect_ok(record_cycle_failed(state, "refused"));
+    record_cycle_failed(state, "refused");
     clocks->advance(10h);
     const auto late = snapshot().relay_measurement.at("recent_cycles").at(0);
     EXPECT_EQ(late["timing"]["elapsed_ms"], 100);
@@ -223,8 +218,8 @@ TEST_F(SnapshotTest, UptimeFollowsTheMonotonicClockNotTheWallClock) {
 }
 
 TEST_F(SnapshotTest, IllFormedErrorTextsStillSerialise) {
-    expect_ok(record_cycle_started(state, 5));
-    expect_ok(record_cycle_failed(state, "bad \xC3 bytes \xFF"));
+    record_cycle_started(state, 5);
+    record_cycle_failed(state, "bad \xC3 bytes \xFF");
     const auto taken = snapshot();
     // The strict writer throws on ill-formed UTF-8; the stored text must not contain any.
     EXPECT_NO_THROW((void)taken.relay_measurement.dump());

@@ -14,8 +14,8 @@ namespace {
 
 std::vector<PingResult> aggregate(std::unordered_map<std::uint32_t, std::vector<double>> map) {
     CycleSamples samples;
-    **samples.lock() = std::move(map);
-    auto results = aggregate_ping_results(samples).value();
+    *samples.lock() = std::move(map);
+    auto results = aggregate_ping_results(samples);
     std::sort(results.begin(), results.end(), [](auto& a, auto& b) { return a.sid < b.sid; });
     return results;
 }
@@ -42,11 +42,11 @@ TEST(AggregatePingResults, EmptyMapsAndListsGiveNothing) {
 
 TEST(AggregatePingResults, LeavesTheSamplesUnchangedAndFailsOnAnUnusableLock) {
     CycleSamples samples;
-    (**samples.lock())[5] = {1, 2};
-    ASSERT_TRUE(aggregate_ping_results(samples));
-    EXPECT_EQ((**samples.lock())[5].size(), 2U);
+    (*samples.lock())[5] = {1, 2};
+    ASSERT_EQ(aggregate_ping_results(samples).size(), 1U);
+    EXPECT_EQ((*samples.lock())[5].size(), 2U);
     testing::poison(samples);
-    EXPECT_FALSE(aggregate_ping_results(samples));
+    EXPECT_THROW(aggregate_ping_results(samples), InternalFault);
 }
 
 TEST(WritePingResult, CompactInDeclaredOrder) {

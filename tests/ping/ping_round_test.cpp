@@ -66,12 +66,12 @@ struct RelayPeers {
 class RoundTest : public ::testing::Test {
   protected:
     void begin_round(std::uint64_t limit) {
-        ASSERT_TRUE(record_cycle_started(diagnostics_, limit));
-        ASSERT_TRUE(record_round_started(diagnostics_, 0));
+        record_cycle_started(diagnostics_, limit);
+        record_round_started(diagnostics_, 0);
     }
 
-    Internal<> run_round(std::vector<StaticNode> nodes, std::uint64_t limit) {
-        return run_on_this_thread(
+    void run_round(std::vector<StaticNode> nodes, std::uint64_t limit) {
+        run_on_this_thread(
             run_ping_round(std::move(nodes), samples_, diagnostics_, limit, collect_reports()));
     }
 
@@ -85,7 +85,7 @@ class RoundTest : public ::testing::Test {
 
     RoundDiagnostics round_record() {
         auto state = diagnostics_.lock();
-        return (*state)->relay.recent_cycles.back().rounds.back();
+        return state->relay.recent_cycles.back().rounds.back();
     }
 
     std::vector<std::string> reports() {
@@ -93,7 +93,7 @@ class RoundTest : public ::testing::Test {
         return reports_;
     }
 
-    std::unordered_map<std::uint32_t, std::vector<double>> samples() { return **samples_->lock(); }
+    std::unordered_map<std::uint32_t, std::vector<double>> samples() { return *samples_->lock(); }
 
     AsyncRuntime runtime_{1};
     DiagnosticsState diagnostics_ = new_diagnostics_state();
@@ -108,9 +108,9 @@ TEST_F(RoundTest, AnsweringNodesAddOneSampleEachAndProgressCountsUpInOrder) {
     begin_round(0);
     RelayPeers peers(3, {.reply_size = 4});
     // The last two nodes share a sid: their samples go to one list.
-    ASSERT_TRUE(run_round({relay_node(peers.addresses[0], 7), relay_node(peers.addresses[1], 9),
-                           relay_node(peers.addresses[2], 9)},
-                          0));
+    run_round({relay_node(peers.addresses[0], 7), relay_node(peers.addresses[1], 9),
+               relay_node(peers.addresses[2], 9)},
+              0);
 
     const auto by_sid = samples();
     ASSERT_EQ(by_sid.size(), 2U);
@@ -132,9 +132,9 @@ TEST_F(RoundTest, AFailedUdpAttemptFallsBackToTcpAndBothAreRecorded) {
     ASSERT_TRUE(listener.listening());
     RelayPeers silent(1, {.silent = true});  // and nothing listens for TCP there
 
-    ASSERT_TRUE(run_round({relay_node(too_long.addresses[0], 1), relay_node("localhost", 2),
-                           relay_node("::1", 3), relay_node(silent.addresses[0], 4)},
-                          0));
+    run_round({relay_node(too_long.addresses[0], 1), relay_node("localhost", 2),
+               relay_node("::1", 3), relay_node(silent.addresses[0], 4)},
+              0);
 
     EXPECT_THAT(samples(), ::testing::ElementsAre(::testing::Key(1U)));  // only the TCP success
     EXPECT_EQ(listener.take_connections(), 1U);
@@ -171,7 +171,7 @@ TEST_F(RoundTest, TheLimitBoundsTheNodesInProgressAndNodesStartInListOrder) {
         for (std::uint32_t i = 0; i < 5; ++i) {
             nodes.push_back(relay_node(peers.addresses[i], i));
         }
-        ASSERT_TRUE(run_round(nodes, c.limit));
+        run_round(nodes, c.limit);
         EXPECT_EQ(peers.responder.max_in_flight(), c.most_in_progress);
         if (c.limit == 1) {
             EXPECT_THAT(peers.responder.arrivals(), ElementsAre(0, 1, 2, 3, 4));
@@ -181,7 +181,7 @@ TEST_F(RoundTest, TheLimitBoundsTheNodesInProgressAndNodesStartInListOrder) {
 
 TEST_F(RoundTest, AnEmptyListEndsAtOnceWithoutProbesRecordsOrReports) {
     // No cycle has begun, so any recorder call would fail the round.
-    EXPECT_TRUE(run_round({}, 0));
+    run_round({}, 0);
     EXPECT_TRUE(reports().empty());
     EXPECT_TRUE(samples().empty());
 }
@@ -189,7 +189,7 @@ TEST_F(RoundTest, AnEmptyListEndsAtOnceWithoutProbesRecordsOrReports) {
 // The round's diagnostics handle lives in the calling coroutine and is freed the moment the
 // round returns: a probe still running afterwards would touch freed memory (caught by the
 // sanitizer build) or report a node late.
-TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
+TEST_F(RoundTest, AnInternalFaultEndsTheRoundAndNoProbeOutlivesIt) {
     const struct {
         const char* what;
         bool begin_cycle;
@@ -213,22 +213,26 @@ TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
             nodes.push_back(relay_node(silent.addresses[i], 10 + i));
         }
         std::size_t reports_at_return = 0;
-        const auto outcome = run_on_this_thread([&, this]() -> asio::awaitable<Internal<>> {
+        const bool faulted = run_on_this_thread([&, this]() -> asio::awaitable<bool> {
             auto diagnostics = std::make_unique<DiagnosticsState>(new_diagnostics_state());
             if (c.begin_cycle) {
-                EXPECT_TRUE(record_cycle_started(*diagnostics, 0));
-                EXPECT_TRUE(record_round_started(*diagnostics, 0));
+                record_cycle_started(*diagnostics, 0);
+                record_round_started(*diagnostics, 0);
             }
             if (c.poison_diagnostics) {
                 testing::poison(*diagnostics);
             }
-            auto ended =
+            bool thrown = false;
+            try {
                 co_await run_ping_round(nodes, samples_, *diagnostics, 0, collect_reports());
+            } catch (const InternalFault&) {
+                thrown = true;
+            }
             diagnostics.reset();
             reports_at_return = reports().size();
-            co_return ended;
+            co_return thrown;
         }());
-        EXPECT_FALSE(outcome);
+        EXPECT_TRUE(faulted);
         EXPECT_EQ(reports().size(), reports_at_return);
         EXPECT_TRUE(reports().empty());
     }
@@ -244,8 +248,8 @@ TEST_F(RoundTest, CancellingTheRoundStopsItsProbesBeforeItEnds) {
     // The round's state goes as soon as it returns: a probe still running would use it after.
     const auto winner = run_on_this_thread([&, this]() -> asio::awaitable<std::size_t> {
         auto diagnostics = std::make_unique<DiagnosticsState>(new_diagnostics_state());
-        EXPECT_TRUE(record_cycle_started(*diagnostics, 0));
-        EXPECT_TRUE(record_round_started(*diagnostics, 0));
+        record_cycle_started(*diagnostics, 0);
+        record_round_started(*diagnostics, 0);
         asio::steady_timer soon(co_await asio::this_coro::executor, 100ms);
         const auto raced =
             co_await (run_ping_round(nodes, samples_, *diagnostics, 0, collect_reports()) ||
@@ -324,8 +328,7 @@ TEST_F(RoundTest, WithoutALimitTheRoundLeavesDescriptorsForCommandsAndRequests) 
     EXPECT_EQ(fetched, "{}");
 
     ASSERT_EQ(round.wait_for(30s), std::future_status::ready);
-    const auto outcome = round.get();
-    ASSERT_TRUE(outcome) << outcome.error().message;
+    round.get();
     const auto record = round_record();
     EXPECT_EQ(record.completed_nodes, node_count);
     EXPECT_EQ(record.udp_successes, node_count);

@@ -20,14 +20,11 @@ using testing::run_coroutine;
 
 class FetchStaticNodes : public ::testing::Test {
   protected:
-    FetchStaticNodes() { EXPECT_TRUE(record_cycle_started(diagnostics, 5)); }
+    FetchStaticNodes() { record_cycle_started(diagnostics, 5); }
 
     NodesFetch fetch(const std::string& origin) {
-        auto outcome =
-            run_coroutine(fetch_static_nodes(client, etag_path, nodes_path, diagnostics,
-                                             ServiceEndpoint(origin, std::chrono::seconds(10))));
-        EXPECT_TRUE(outcome.has_value()) << "internal error: " << outcome.error().message;
-        return outcome.value_or(NodesFetch(std::unexpect, "<internal error>"));
+        return run_coroutine(fetch_static_nodes(client, etag_path, nodes_path, diagnostics,
+                                                ServiceEndpoint(origin, std::chrono::seconds(10))));
     }
     NodesFetch fetch() { return fetch(fake.origin()); }
 
@@ -239,9 +236,8 @@ TEST_F(FetchStaticNodes, SilentServiceRunsOutTheTimeOut) {
     auto outcome = run_coroutine(
         fetch_static_nodes(client, etag_path, nodes_path, diagnostics,
                            ServiceEndpoint(fake.origin(), std::chrono::milliseconds(300))));
-    ASSERT_TRUE(outcome);
-    ASSERT_FALSE(*outcome);
-    EXPECT_EQ(outcome->error(), "Timeout was reached");
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(), "Timeout was reached");
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ inline std::string node_list_text(
 }
 
 inline RelayDiagnostics relay_record(const DiagnosticsState& diagnostics) {
-    auto guard = diagnostics.lock();
-    EXPECT_TRUE(guard.has_value());
-    return guard ? (**guard).relay : RelayDiagnostics{};
+    return diagnostics.lock()->relay;
 }
 
 inline CycleDiagnostics current_cycle(const DiagnosticsState& diagnostics) {

@@ -88,11 +88,10 @@ class RelayLoop : public ::testing::Test {
     void start() {
         started = true;
         asio::co_spawn(strand, relay_loop(app, settings),
-                       asio::bind_cancellation_slot(stop.slot(),
-                                                    [this](std::exception_ptr, Internal<> result) {
-                                                        std::lock_guard lock(mutex);
-                                                        outcome = std::move(result);
-                                                    }));
+                       asio::bind_cancellation_slot(stop.slot(), [this](std::exception_ptr fault) {
+                           std::lock_guard lock(mutex);
+                           outcome = std::move(fault);
+                       }));
     }
 
     bool ended() {
@@ -142,7 +141,7 @@ class RelayLoop : public ::testing::Test {
     std::map<std::uint32_t, std::uint32_t> published_counts() const {
         std::map<std::uint32_t, std::uint32_t> counts;
         auto fields = app_state->lock();
-        for (const auto& result : (*fields)->result_list()) {
+        for (const auto& result : fields->result_list()) {
             counts[result.sid] = result.rtt_count;
         }
         return counts;
@@ -158,7 +157,7 @@ class RelayLoop : public ::testing::Test {
     std::mutex mutex;
     std::vector<Event> events;
     std::function<void(const Event&)> on_event;
-    std::optional<Internal<>> outcome;
+    std::optional<std::exception_ptr> outcome;  // set when the loop ends; null when it returned
     asio::cancellation_signal stop;
     bool started = false;
     std::shared_ptr<AppState> app_state = std::make_shared<AppState>(5);
@@ -273,7 +272,7 @@ TEST_F(RelayLoop, FailedFetchKeepsTheResultsAndTheSettingMovesAtTheNextCycle) {
     on_event = [&](const Event& event) {
         if (event.name == "ping-progress" && !changed) {
             changed = true;
-            (*app_state->lock())->concurrent_pings = 9;  // while cycle 1 runs
+            app_state->lock()->concurrent_pings = 9;  // while cycle 1 runs
         }
         if (event.name == "ping-complete") {
             fake.add_fault("/static/staticnodes.json", {{"status", 500}});
@@ -367,7 +366,7 @@ TEST_F(RelayLoop, DataDirectoryThatCannotBeResolvedEndsTheTaskBeforeAnyCycle) {
     ASSERT_TRUE(finished);
     ASSERT_FALSE(expected_error);
 
-    EXPECT_TRUE(outcome->has_value());
+    EXPECT_FALSE(*outcome) << "the loop returned";
     const auto relay = relay_record(*diagnostics());
     EXPECT_EQ(relay.status, RelayStatus::failed);
     EXPECT_EQ(relay.fatal_error, expected_error.error());
@@ -381,8 +380,12 @@ TEST_F(RelayLoop, UnusableLockEndsTheTaskAndNothingElse) {
     start();
     ASSERT_TRUE(wait_until([this] { return ended(); }));
 
-    ASSERT_FALSE(outcome->has_value());
-    EXPECT_EQ(outcome->error().message, UnusableLock::message);
+    ASSERT_TRUE(*outcome);
+    try {
+        std::rethrow_exception(*outcome);
+    } catch (const InternalFault& fault) {
+        EXPECT_STREQ(fault.what(), unusable_lock_text);
+    }
     EXPECT_THAT(fake.uploads(), IsEmpty());
     const auto seen = events_copy();
     ASSERT_EQ(seen.size(), 1U);  // round 1's progress; no "ping-complete"

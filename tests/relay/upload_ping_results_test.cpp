@@ -22,17 +22,15 @@ const std::vector<PingResult> results{
 class UploadPingResults : public ::testing::Test {
   protected:
     UploadPingResults() {
-        EXPECT_TRUE(record_cycle_started(diagnostics, 5));
-        EXPECT_TRUE(record_round_started(diagnostics, 0));
-        EXPECT_TRUE(record_round_finished(diagnostics));
-        EXPECT_TRUE(record_round_results(diagnostics, results));
+        record_cycle_started(diagnostics, 5);
+        record_round_started(diagnostics, 0);
+        record_round_finished(diagnostics);
+        record_round_results(diagnostics, results);
     }
 
     UploadOutcome upload(const std::string& origin) {
-        auto outcome = run_coroutine(upload_ping_results(
+        return run_coroutine(upload_ping_results(
             client, diagnostics, results, ServiceEndpoint(origin, std::chrono::seconds(10))));
-        EXPECT_TRUE(outcome.has_value()) << "internal error: " << outcome.error().message;
-        return outcome.value_or(UploadOutcome(std::unexpect, "<internal error>"));
     }
     UploadOutcome upload() { return upload(fake.origin()); }
 
@@ -103,7 +101,7 @@ TEST_F(UploadPingResults, ReplyMustBeJsonWhoseStatusIsTheInteger200) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault.dump());
         fake.reset();
-        ASSERT_TRUE(record_round_results(diagnostics, results));  // a fresh upload record
+        record_round_results(diagnostics, results);  // a fresh upload record
         fake.add_fault("/api/rtt_update", c.fault);
         const auto outcome = upload();
         if (c.error) {
@@ -120,7 +118,7 @@ TEST_F(UploadPingResults, AnswerOutside2xxFailsWithItsStandardPhraseUnread) {
     for (const auto& [status, text] : std::vector<std::pair<int, std::string>>{
              {404, "HTTP 404 Not Found"}, {502, "HTTP 502 Bad Gateway"}, {302, "HTTP 302 Found"}}) {
         fake.reset();
-        ASSERT_TRUE(record_round_results(diagnostics, results));
+        record_round_results(diagnostics, results);
         fake.add_fault("/api/rtt_update", {{"status", status}, {"body", R"({"status":200})"}});
         const auto outcome = upload();
         ASSERT_FALSE(outcome);
@@ -148,7 +146,7 @@ TEST_F(UploadPingResults, ReplyOfMoreThan8KiBIsAbandoned) {
     };
     for (const auto& c : cases) {
         fake.reset();
-        ASSERT_TRUE(record_round_results(diagnostics, results));
+        record_round_results(diagnostics, results);
         fake.add_fault("/api/rtt_update", c.fault);
         const auto outcome = upload();
         if (c.accepted) {
