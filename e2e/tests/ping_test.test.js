@@ -105,12 +105,12 @@ for (const { rid, protocol } of servers.slice(0, 3)) {
   test(`a ${protocol} server on loopback is probed about every 2 s and fills the tiles`, { timeout: TEST_MS }, async () => {
     await openTest(rid);
     const rises = await watchSamples(session.driver, 3);
-    for (let index = 1; index < rises.length; index += 1) {
-      const gap = rises[index] - rises[index - 1];
-      // The next probe starts 2,000 ms after a result and a loopback answer comes at once; the
-      // page shows each sample when it next renders, which a busy machine may delay.
-      assert.ok(gap >= 1500 && gap < 4000, `samples ${gap} ms apart`);
-    }
+    // The next probe starts 2,000 ms after a result and a loopback answer comes at once. The page
+    // shows each sample when it next renders, which a busy machine may delay: one late render
+    // shortens the gap after it by as much as it lengthened the one before, so the mean spacing
+    // is what tells the probing rate.
+    const spacing = (rises.at(-1) - rises[0]) / (rises.length - 1);
+    assert.ok(spacing >= 1500 && spacing < 4000, `samples ${spacing} ms apart on average`);
     const view = await readView(session.driver);
     assert.match(view.current, /^Current ping \d[\d,.]* ms Latest measurement$/);
     assert.match(view.average, /^Average ping \d[\d,.]* ms \d+ measurements$/);

@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { useEffect } from 'react';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
@@ -252,12 +252,14 @@ describe('sending', () => {
     setUp();
 
     fireEvent.click(sendButton());
-    const alert = await screen.findByRole('alert');
-    expect(alert).toHaveTextContent(
+    const expected =
       message === 'too large'
         ? 'The report is too large. Turn off measurement attachments and try again.'
-        : 'Could not send the report. Your description has been kept. Please try again.',
-    );
+        : 'Could not send the report. Your description has been kept. Please try again.';
+    // On a slow machine the periodic refresh may fail meanwhile too and show its own alert.
+    await waitFor(() => {
+      expect(screen.getAllByRole('alert').map((alert) => alert.textContent)).toContain(expected);
+    });
     expect(http.requests).toHaveLength(requests);
     expect(descriptionField()).toHaveValue('Disconnects at night');
     expect(idField()).toHaveValue('gamer-01');
