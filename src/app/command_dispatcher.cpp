@@ -96,7 +96,8 @@ void read_setting(const shell::AppHandle& app, shell::Invocation& invocation) {
     answer(invocation, get_concurrent_pings(**state));
 }
 
-void write_setting(const shell::AppHandle& app, PingsArgs args, shell::Invocation& invocation) {
+void write_setting(const shell::AppHandle& app, const PingsArgs& args,
+                   shell::Invocation& invocation) {
     auto state = managed<AppState>(app, "state", "set_concurrent_pings");
     if (!state) {
         return invocation.reject(state.error());

@@ -66,7 +66,8 @@ void launch(std::unique_ptr<Pending> pending, const std::string& uri) {
                                             pending.release());
 }
 
-void open_url(OpenerPlugin&, const CallSite& site, OpenUrlArgs args, Invocation& invocation) {
+void open_url(OpenerPlugin&, const CallSite& site, const OpenUrlArgs& args,
+              Invocation& invocation) {
     const auto permissions = site.app.state<PermissionSet>();
     if (!permissions) {
         return invocation.reject("the opener scope is not available");
@@ -137,7 +138,8 @@ std::optional<std::pair<std::string, std::string>> file_and_folder_uris(const st
     return uris;
 }
 
-void reveal_item_in_dir(OpenerPlugin&, const CallSite&, RevealArgs args, Invocation& invocation) {
+void reveal_item_in_dir(OpenerPlugin&, const CallSite&, const RevealArgs& args,
+                        Invocation& invocation) {
     if (!g_path_is_absolute(args.path.c_str())) {
         return invocation.reject("not an absolute path: " + args.path);
     }

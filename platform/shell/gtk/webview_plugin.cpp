@@ -39,7 +39,8 @@ void WebviewPlugin::all_webviews(const CallSite&, Invocation& invocation) {
 }
 
 template <Placement of_view>
-void WebviewPlugin::placement(const CallSite& site, WindowArgs args, Invocation& invocation) {
+void WebviewPlugin::placement(const CallSite& site, const WindowArgs& args,
+                              Invocation& invocation) {
     auto window = target_window(shell_, args, site);
     if (!window) {
         return invocation.reject(std::move(window.error()));

@@ -23,7 +23,7 @@ class WebviewPlugin final : public TablePlugin<WebviewPlugin> {
     void all_webviews(const CallSite& site, Invocation& invocation);
     // The view's size or position, as `of_view` reads it from the view's allocation.
     template <nlohmann::json (*of_view)(const GtkAllocation& area, int scale)>
-    void placement(const CallSite& site, WindowArgs args, Invocation& invocation);
+    void placement(const CallSite& site, const WindowArgs& args, Invocation& invocation);
 
     WebShell& shell_;
 };

@@ -192,7 +192,8 @@ void answer(WindowPlugin&, const CallSite&, Invocation& invocation) {
     invocation.resolve(Query());
 }
 
-void monitor_from_point(WindowPlugin&, const CallSite&, PointArgs args, Invocation& invocation) {
+void monitor_from_point(WindowPlugin&, const CallSite&, const PointArgs& args,
+                        Invocation& invocation) {
     invocation.resolve(monitor_json(gdk_display_get_monitor_at_point(
         display(), static_cast<int>(args.x), static_cast<int>(args.y))));
 }
@@ -233,7 +234,7 @@ std::span<const WindowPlugin::Entry> WindowPlugin::commands() {
 }
 
 template <Json (*Query)(GtkWindow*)>
-void WindowPlugin::on_window(const CallSite& site, WindowArgs args, Invocation& invocation) {
+void WindowPlugin::on_window(const CallSite& site, const WindowArgs& args, Invocation& invocation) {
     auto window = target_window(shell_, args, site);
     if (!window) {
         return invocation.reject(std::move(window.error()));

@@ -23,7 +23,7 @@ class WindowPlugin final : public TablePlugin<WindowPlugin> {
   private:
     // The query's answer about the window the call names.
     template <nlohmann::json (*Query)(GtkWindow*)>
-    void on_window(const CallSite& site, WindowArgs args, Invocation& invocation);
+    void on_window(const CallSite& site, const WindowArgs& args, Invocation& invocation);
     void all_windows(const CallSite& site, Invocation& invocation);
 
     WebShell& shell_;

@@ -22,6 +22,10 @@ class TablePlugin : public Plugin {
             invocation.reject(unimplemented_command_text(name(), command));
         }
     }
+
+  private:
+    TablePlugin() = default;
+    friend Derived;
 };
 
 }  // namespace tarnwell::shell

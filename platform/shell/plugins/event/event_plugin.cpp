@@ -100,7 +100,7 @@ std::span<const EventPlugin::Entry> EventPlugin::commands() {
     return table;
 }
 
-void EventPlugin::listen(const CallSite& site, ListenArgs args, Invocation& invocation) {
+void EventPlugin::listen(const CallSite& site, const ListenArgs& args, Invocation& invocation) {
     auto target = read_target(args.target, "listen");
     if (!target) {
         return invocation.reject(std::move(target.error()));
@@ -112,22 +112,23 @@ void EventPlugin::listen(const CallSite& site, ListenArgs args, Invocation& invo
     invocation.resolve(nlohmann::json(hub_->listen(site.window_label, args.event, args.handler)));
 }
 
-void EventPlugin::unlisten(const CallSite& site, UnlistenArgs args, Invocation& invocation) {
+void EventPlugin::unlisten(const CallSite& site, const UnlistenArgs& args, Invocation& invocation) {
     hub_->unlisten(site.window_label, args.event, args.event_id);
     invocation.resolve(nlohmann::json(nullptr));
 }
 
-void EventPlugin::emit(const CallSite&, EmitArgs args, Invocation& invocation) {
+void EventPlugin::emit(const CallSite&, const EmitArgs& args, Invocation& invocation) {
     emit_event(args.event, args.payload, std::nullopt, invocation);
 }
 
-void EventPlugin::emit_to(const CallSite&, EmitToArgs args, Invocation& invocation) {
+void EventPlugin::emit_to(const CallSite&, const EmitToArgs& args, Invocation& invocation) {
     auto target = read_target(args.target, "emit_to");
     if (!target) {
         return invocation.reject(std::move(target.error()));
     }
+    const std::optional<std::string>& label = *target;
     emit_event(args.event, args.payload,
-               *target ? std::optional<std::string_view>(**target) : std::nullopt, invocation);
+               label ? std::optional<std::string_view>(*label) : std::nullopt, invocation);
 }
 
 void EventPlugin::emit_event(const std::string& event, const std::optional<nlohmann::json>& payload,

@@ -48,10 +48,10 @@ class EventPlugin final : public TablePlugin<EventPlugin> {
     static std::span<const Entry> commands();
 
   private:
-    void listen(const CallSite& site, ListenArgs args, Invocation& invocation);
-    void unlisten(const CallSite& site, UnlistenArgs args, Invocation& invocation);
-    void emit(const CallSite& site, EmitArgs args, Invocation& invocation);
-    void emit_to(const CallSite& site, EmitToArgs args, Invocation& invocation);
+    void listen(const CallSite& site, const ListenArgs& args, Invocation& invocation);
+    void unlisten(const CallSite& site, const UnlistenArgs& args, Invocation& invocation);
+    void emit(const CallSite& site, const EmitArgs& args, Invocation& invocation);
+    void emit_to(const CallSite& site, const EmitToArgs& args, Invocation& invocation);
     void emit_event(const std::string& event, const std::optional<nlohmann::json>& payload,
                     std::optional<std::string_view> label, Invocation& invocation);
 

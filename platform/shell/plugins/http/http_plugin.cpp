@@ -194,7 +194,7 @@ void HttpPlugin::fetch(const CallSite& site, Invocation& invocation) {
     invocation.resolve(nlohmann::json(id));
 }
 
-void HttpPlugin::send(const CallSite&, HttpResourceArgs args, Invocation& invocation) {
+void HttpPlugin::send(const CallSite&, const HttpResourceArgs& args, Invocation& invocation) {
     auto request = requests_->find(args.rid);
     if (!request) {
         return invocation.reject(unknown_resource_text(args.rid));
@@ -209,7 +209,7 @@ void HttpPlugin::send(const CallSite&, HttpResourceArgs args, Invocation& invoca
     });
 }
 
-void HttpPlugin::read_body(const CallSite&, HttpResourceArgs args, Invocation& invocation) {
+void HttpPlugin::read_body(const CallSite&, const HttpResourceArgs& args, Invocation& invocation) {
     auto body = bodies_->find(args.rid);
     if (!body) {
         return invocation.reject(unknown_resource_text(args.rid));
@@ -221,7 +221,8 @@ void HttpPlugin::read_body(const CallSite&, HttpResourceArgs args, Invocation& i
     });
 }
 
-void HttpPlugin::cancel_request(const CallSite&, HttpResourceArgs args, Invocation& invocation) {
+void HttpPlugin::cancel_request(const CallSite&, const HttpResourceArgs& args,
+                                Invocation& invocation) {
     // Out of the table at once; a send under way keeps its own reference and ends cancelled.
     auto request = requests_->take(args.rid);
     if (!request) {
@@ -234,7 +235,8 @@ void HttpPlugin::cancel_request(const CallSite&, HttpResourceArgs args, Invocati
     invocation.resolve(nlohmann::json(nullptr));
 }
 
-void HttpPlugin::cancel_body(const CallSite&, HttpResourceArgs args, Invocation& invocation) {
+void HttpPlugin::cancel_body(const CallSite&, const HttpResourceArgs& args,
+                             Invocation& invocation) {
     auto body = bodies_->take(args.rid);
     if (!body) {
         return invocation.reject(unknown_resource_text(args.rid));

@@ -34,10 +34,10 @@ class HttpPlugin final : public TablePlugin<HttpPlugin> {
 
   private:
     void fetch(const CallSite& site, Invocation& invocation);
-    void send(const CallSite& site, HttpResourceArgs args, Invocation& invocation);
-    void read_body(const CallSite& site, HttpResourceArgs args, Invocation& invocation);
-    void cancel_request(const CallSite& site, HttpResourceArgs args, Invocation& invocation);
-    void cancel_body(const CallSite& site, HttpResourceArgs args, Invocation& invocation);
+    void send(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
+    void read_body(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
+    void cancel_request(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
+    void cancel_body(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
 
     http::Client client_;
     std::shared_ptr<ResourceTable<Request>> requests_ = std::make_shared<ResourceTable<Request>>();

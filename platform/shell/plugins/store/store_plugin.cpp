@@ -172,7 +172,7 @@ void StorePlugin::on_exit(const AppHandle& /*app*/) {
     }
 }
 
-void StorePlugin::load(const CallSite&, StorePathArgs args, Invocation& invocation) {
+void StorePlugin::load(const CallSite&, const StorePathArgs& args, Invocation& invocation) {
     auto store = stores_->open(args.path);
     if (!store) {
         return invocation.reject(std::move(store.error()));
@@ -180,14 +180,14 @@ void StorePlugin::load(const CallSite&, StorePathArgs args, Invocation& invocati
     invocation.resolve(nlohmann::json(by_resource_id_.id_of(*store)));
 }
 
-void StorePlugin::get_store(const CallSite&, StorePathArgs args, Invocation& invocation) {
+void StorePlugin::get_store(const CallSite&, const StorePathArgs& args, Invocation& invocation) {
     const auto store = stores_->find(args.path);
     invocation.resolve(store ? nlohmann::json(by_resource_id_.id_of(store))
                              : nlohmann::json(nullptr));
 }
 
 template <class Args, StorePlugin::Result (*Op)(Store&, const Args&)>
-void StorePlugin::with_store(const CallSite&, Args args, Invocation& invocation) {
+void StorePlugin::with_store(const CallSite&, const Args& args, Invocation& invocation) {
     const auto store = by_resource_id_.find(args.rid);
     if (!store) {
         return invocation.reject("no store has the resource id " + std::to_string(args.rid));

@@ -37,11 +37,11 @@ class StorePlugin final : public TablePlugin<StorePlugin> {
     using Result = std::expected<nlohmann::json, std::string>;
 
   private:
-    void load(const CallSite& site, StorePathArgs args, Invocation& invocation);
-    void get_store(const CallSite& site, StorePathArgs args, Invocation& invocation);
+    void load(const CallSite& site, const StorePathArgs& args, Invocation& invocation);
+    void get_store(const CallSite& site, const StorePathArgs& args, Invocation& invocation);
     // Runs `Op` on the store that the argument `rid` names.
     template <class Args, Result (*Op)(Store&, const Args&)>
-    void with_store(const CallSite& site, Args args, Invocation& invocation);
+    void with_store(const CallSite& site, const Args& args, Invocation& invocation);
 
     std::shared_ptr<StoreCollection> stores_;
     // One resource id per store, however often it is loaded.
