@@ -5,8 +5,10 @@
 
 #include <asio/associated_cancellation_slot.hpp>
 #include <asio/associated_executor.hpp>
+#include <asio/execution/outstanding_work.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/post.hpp>
+#include <asio/prefer.hpp>
 #include <memory>
 #include <utility>
 
@@ -34,13 +36,15 @@ class HandlerCompletion final : public Completion<Result> {
           handler_(std::move(handler)) {}
 
     void complete(Result result) override {
-        auto executor = work_.get_executor();
         // The posting thread still touches the run time after the handler may already have run
         // elsewhere: until post has returned, the run time must not run out of work (and its
-        // owner destroy it).
-        const auto posting = asio::make_work_guard(executor);
-        asio::post(executor, [handler = std::move(handler_), result = std::move(result),
-                              work = std::move(work_)]() mutable {
+        // owner destroy it). The one executor this thread keeps is a tracked one: on release it
+        // lets go of the executor's state (a strand's) before the work it holds ends, whereas a
+        // plain copy or a work guard would still drop such state after that.
+        const auto posting =
+            asio::prefer(work_.get_executor(), asio::execution::outstanding_work.tracked);
+        asio::post(posting, [handler = std::move(handler_), result = std::move(result),
+                             work = std::move(work_)]() mutable {
             // The cancellation handler refers to this operation: it must go before the awaiting
             // code resumes and starts another.
             asio::get_associated_cancellation_slot(handler).clear();

@@ -13,8 +13,10 @@
 
 #include "diagnostics/diagnostics_state.hpp"
 #include "loopback_peers.hpp"
+#include "ping/relay_probe.hpp"
 #include "relay/app_state.hpp"
 #include "shell/plugins/store/store_collection.hpp"
+#include "testkit/busy_runtime.hpp"
 #include "testkit/temp_dir.hpp"
 #include "testkit/test_app.hpp"
 
@@ -190,30 +192,37 @@ TEST_F(Dispatcher, DecodesDirectPingArgumentsInOrderBeforeAnyProbe) {
     }
 }
 
-// Replies that arrive right at the 1 s limit make the probe's wait and its timer finish together on
-// the run time's threads: each call must stay on a strand of its own for that to be safe (the
-// thread sanitizer build checks it), and every call still answers once.
+// Replies that arrive right at the 1 s limit make the probe's wait and its timer finish together.
+// On a busy run time the reactor runs only between rounds of other work, so both are found in one
+// pass and complete at the same moment on the two workers: each call must stay on a strand of its
+// own for that to be safe (the thread sanitizer build checks it), and every call still answers
+// once. The calls start a little apart so that a pass mostly holds one probe's two completions.
 TEST_F(Dispatcher, DirectPingsEndingAtTheirLimitAnswerEachCallOnce) {
-    testing::UdpResponder at_limit({.reply_size = 4, .delay = std::chrono::milliseconds(1000)});
+    testing::UdpResponder at_limit({.reply_size = 4, .delay = udp_reply_wait});
     ASSERT_TRUE(at_limit.bind("127.0.0.1", 0));
     at_limit.start();
-    constexpr int calls = 100;
+    constexpr std::size_t calls = 100;
     std::mutex mutex;
     std::vector<shell::Reply> replies;
     std::condition_variable all_answered;
-    for (int i = 0; i < calls; ++i) {
-        shell::Invocation invocation(
-            "direct_ping", {{"ip", "127.0.0.1"}, {"port", at_limit.port()}, {"protocol", "UDP"}},
-            [&](shell::Reply reply) {
-                const std::lock_guard lock(mutex);
-                replies.push_back(std::move(reply));
-                all_answered.notify_all();
-            });
-        ASSERT_TRUE(dispatch_command(invocation, app.handle()));
+    {
+        const testing::BusyRuntime busy(app.runtime(), 100);
+        for (std::size_t i = 0; i < calls; ++i) {
+            shell::Invocation invocation(
+                "direct_ping",
+                {{"ip", "127.0.0.1"}, {"port", at_limit.port()}, {"protocol", "UDP"}},
+                [&](shell::Reply reply) {
+                    const std::lock_guard lock(mutex);
+                    replies.push_back(std::move(reply));
+                    all_answered.notify_all();
+                });
+            ASSERT_TRUE(dispatch_command(invocation, app.handle()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(all_answered.wait_for(lock, std::chrono::seconds(60),
+                                          [&] { return replies.size() == calls; }));
     }
-    std::unique_lock lock(mutex);
-    ASSERT_TRUE(all_answered.wait_for(lock, std::chrono::seconds(30),
-                                      [&] { return replies.size() == calls; }));
     for (const auto& reply : replies) {
         ASSERT_TRUE(reply.ok) << reply.body;
         const auto result = nlohmann::json::parse(reply.body);
