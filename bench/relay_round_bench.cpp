@@ -153,7 +153,9 @@ Internal<> run_round(asio::io_context& io, std::vector<StaticNode> nodes,
                      const DiagnosticsState& diagnostics, std::uint64_t limit) {
     Internal<> outcome;
     asio::co_spawn(
-        io, run_ping_round(std::move(nodes), samples, diagnostics, limit, std::nullopt, 1, 3),
+        io,
+        run_ping_round(std::move(nodes), samples, diagnostics, limit,
+                       [](std::uint64_t, std::uint64_t) {}),
         [&outcome](std::exception_ptr, Internal<> ended) { outcome = std::move(ended); });
     io.restart();
     io.run();

@@ -3,6 +3,7 @@ import reactHooks from 'eslint-plugin-react-hooks';
 import { defineConfig, globalIgnores } from 'eslint/config';
 import globals from 'globals';
 import tseslint from 'typescript-eslint';
+import boundaries from './eslint.boundaries.js';
 
 export default defineConfig([
   globalIgnores(['node_modules', '../dist']),
@@ -22,6 +23,7 @@ export default defineConfig([
       },
     },
   },
+  ...boundaries,
   {
     files: ['**/*.js'],
     extends: [js.configs.recommended],

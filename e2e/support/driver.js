@@ -53,6 +53,16 @@ async function waitForExit(pids, deadline) {
   }
 }
 
+// The version the build gave the program (project() in the top CMakeLists.txt), for the tests of
+// where the program reports it.
+export function programVersion() {
+  const version = process.env.TARNWELL_VERSION;
+  if (!version) {
+    throw new Error("TARNWELL_VERSION must name the version of the program to test");
+  }
+  return version;
+}
+
 // A home folder with the XDG folders the program uses; the caller removes it.
 export function makeHome() {
   const home = mkdtempSync(join(tmpdir(), "tarnwell-e2e-"));

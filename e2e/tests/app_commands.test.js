@@ -6,7 +6,7 @@ import { createServer } from "node:net";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { makeHome, startSession } from "../support/driver.js";
+import { makeHome, programVersion, startSession } from "../support/driver.js";
 import { TEST_MS } from "../support/limits.js";
 import { invoke, waitForPage } from "../support/page.js";
 
@@ -80,7 +80,7 @@ test("the report object holds its seven members in key order", { timeout: TEST_M
     "runtime",
     "version",
   ]);
-  assert.equal(report.version, "0.1.7");
+  assert.equal(report.version, programVersion());
   assert.equal(report.architecture, "x86_64");
   assert.equal(report.os, "linux");
   assert.deepEqual(Object.keys(report.runtime), ["collected_at_unix_ms", "started_at_unix_ms", "uptime_ms"]);

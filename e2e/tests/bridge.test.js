@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { startSession } from "../support/driver.js";
+import { programVersion, startSession } from "../support/driver.js";
 import { TEST_MS } from "../support/limits.js";
 import { invoke, waitForPage } from "../support/page.js";
 
@@ -14,7 +14,7 @@ before(async () => {
 after(() => session?.close());
 
 test("granted plug-in commands answer", { timeout: TEST_MS }, async () => {
-  assert.deepEqual(await invoke(session.driver, "plugin:app|version"), { ok: true, value: "0.1.7" });
+  assert.deepEqual(await invoke(session.driver, "plugin:app|version"), { ok: true, value: programVersion() });
 });
 
 test("commands outside the permission set are refused with the ACL text", { timeout: TEST_MS }, async () => {

@@ -26,8 +26,9 @@ before(async () => {
   home = makeHome();
   fleet = await startFleet(nodes.map(({ kind, ip, from }) => `${kind}:${ip}${from ? `:from=${from}` : ""}`));
   service = await startWebService({ "staticnodes.json": nodeList(nodes) });
-  // The first cycle starts with the program; hold its node list back until the page listens.
-  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 6000 });
+  // The first cycle starts with the program; hold its node list back until the page listens,
+  // which a busy machine may take long to reach (the hold stays under the 30 s request limit).
+  await service.fault({ path: "/static/staticnodes.json", times: 1, delay_ms: 24_000 });
 });
 after(async () => {
   await session?.close();
@@ -70,7 +71,7 @@ test("a cycle probes, reports progress, uploads cumulative results and caches th
   await waitForPage(session.driver);
   assert.equal(await listenInPage(session.driver), true);
 
-  const uploads = await until("three uploads", 30_000, async () => {
+  const uploads = await until("three uploads", 90_000, async () => {
     const all = await service.uploads();
     return all.length >= 3 ? all : null;
   });

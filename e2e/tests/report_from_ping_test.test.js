@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { By, until } from "selenium-webdriver";
 
-import { startSession } from "../support/driver.js";
+import { programVersion, startSession } from "../support/driver.js";
 import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
 import { waitForPage } from "../support/page.js";
 import { startFleet, startReportService, startWebService } from "../support/services.js";
@@ -56,7 +56,7 @@ test("a report from a ping test carries the test's samples and path", { timeout:
   const [request] = await reports.requests();
   const { diagnostics } = JSON.parse(request.body);
   assert.equal(diagnostics.route, testPath);
-  assert.equal(diagnostics.version, "0.1.7");
+  assert.equal(diagnostics.version, programVersion());
   const test = diagnostics.measurements.current_test;
   assert.deepEqual(Object.keys(diagnostics.measurements), ["node_pings", "relay_measurement", "current_test"]);
   assert.deepEqual(test.game, { iid: 78, name: "Report Game" });

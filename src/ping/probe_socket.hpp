@@ -1,32 +1,47 @@
 #pragma once
-// Opening a probe's socket: non-blocking and close-on-exec in the one system call that creates it.
+// The probes' sockets: created non-blocking and close-on-exec in the one system call that makes
+// them, and opened by asio itself. asio treats a descriptor it was handed as possibly duplicated
+// and takes it off its epoll set with a call of its own before closing it; one it opened leaves
+// the set with its close.
 
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <expected>
-#include <system_error>
-
-#include "ping/os_error.hpp"
+#include <asio/basic_datagram_socket.hpp>
+#include <asio/basic_stream_socket.hpp>
+#include <asio/ip/basic_endpoint.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/ip/udp.hpp>
 
 namespace tarnwell {
 
-// Opens `socket` for `protocol`; asio only takes the descriptor over.
-template <class Socket>
-std::expected<void, std::error_code> open_probe_socket(
-    Socket& socket, const typename Socket::protocol_type& protocol) {
-    const int fd = ::socket(protocol.family(), protocol.type() | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                            protocol.protocol());
-    if (fd < 0) {
-        return std::unexpected(last_os_error());
+// `Base` (asio's udp or tcp) with the creation flags in its socket type. asio sees no plain
+// datagram or stream type then, which only changes its own reads and writes: the probes send,
+// connect and read with system calls of their own.
+template <class Base>
+class ProbeProtocol {
+  public:
+    using endpoint = asio::ip::basic_endpoint<ProbeProtocol>;
+
+    static ProbeProtocol v4() { return ProbeProtocol(Base::v4()); }
+    static ProbeProtocol v6() { return ProbeProtocol(Base::v6()); }
+
+    int type() const { return base_.type() | SOCK_NONBLOCK | SOCK_CLOEXEC; }
+    int protocol() const { return base_.protocol(); }
+    int family() const { return base_.family(); }
+
+    friend bool operator==(const ProbeProtocol& a, const ProbeProtocol& b) {
+        return a.base_ == b.base_;
     }
-    std::error_code error;
-    socket.assign(protocol, fd, error);
-    if (error) {
-        ::close(fd);
-        return std::unexpected(error);
-    }
-    return {};
-}
+
+  private:
+    explicit ProbeProtocol(Base base) : base_(base) {}
+
+    Base base_;
+};
+
+using ProbeUdp = ProbeProtocol<asio::ip::udp>;
+using ProbeTcp = ProbeProtocol<asio::ip::tcp>;
+using ProbeUdpSocket = asio::basic_datagram_socket<ProbeUdp>;
+using ProbeTcpSocket = asio::basic_stream_socket<ProbeTcp>;
 
 }  // namespace tarnwell

@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "ping/probe_outcome.hpp"
+#include "support/recycling_pool.hpp"
 
 namespace tarnwell {
 
-// `ip` is read before the first suspension; it is used unchanged, never looked up.
-asio::awaitable<ProbeOutcome> tcp_ping(std::string_view ip, std::uint16_t port);
+// `ip` is read before the first suspension; it is used unchanged, never looked up. The waits take
+// their memory from `allocator`.
+asio::awaitable<ProbeOutcome> tcp_ping(std::string_view ip, std::uint16_t port,
+                                       PoolAllocator<void> allocator = {});
 
 }  // namespace tarnwell

@@ -3,9 +3,10 @@
 #include <sys/socket.h>
 
 #include <array>
-#include <asio/ip/udp.hpp>
+#include <asio/bind_allocator.hpp>
 #include <cerrno>
 #include <expected>
+#include <optional>
 #include <string>
 
 #include "ping/address_syntax.hpp"
@@ -25,25 +26,21 @@ bool not_ready(int error) {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
 }
 
-// A socket on "0.0.0.0:0" whose arrivals the kernel stamps.
-std::expected<void, std::error_code> open_stamping_socket(asio::ip::udp::socket& socket) {
-    if (auto opened = open_probe_socket(socket, asio::ip::udp::v4()); !opened) {
-        return opened;
-    }
-    if (auto stamped = stamp_arrivals(socket.native_handle()); !stamped) {
-        return stamped;
-    }
+// An IPv4 socket whose arrivals the kernel stamps. Its first send binds it to "0.0.0.0:0", as an
+// explicit bind would, without a call of its own.
+std::expected<void, std::error_code> open_stamping_socket(ProbeUdpSocket& socket) {
     std::error_code error;
-    socket.bind({asio::ip::address_v4::any(), 0}, error);
+    socket.open(ProbeUdp::v4(), error);
     if (error) {
         return std::unexpected(error);
     }
-    return {};
+    return stamp_arrivals(socket.native_handle());
 }
 
 // Sends at once; only a socket that is momentarily busy waits until it takes the datagram.
 asio::awaitable<std::expected<SendInstant, std::error_code>> send_ping(
-    asio::ip::udp::socket& socket, const asio::ip::udp::endpoint& target) {
+    ProbeUdpSocket& socket, const ProbeUdp::endpoint& target,
+    const PoolAllocator<void>& allocator) {
     for (;;) {
         const auto sent = SendInstant::now();
         if (::sendto(socket.native_handle(), udp_ping_payload.data(), udp_ping_payload.size(), 0,
@@ -53,8 +50,8 @@ asio::awaitable<std::expected<SendInstant, std::error_code>> send_ping(
         if (!not_ready(errno)) {
             co_return std::unexpected(last_os_error());
         }
-        if (const auto [error] =
-                co_await socket.async_wait(asio::ip::udp::socket::wait_write, as_result);
+        if (const auto [error] = co_await socket.async_wait(
+                ProbeUdpSocket::wait_write, asio::bind_allocator(allocator, as_result));
             error) {
             co_return std::unexpected(error);
         }
@@ -86,44 +83,51 @@ std::optional<std::expected<std::optional<timespec>, std::error_code>> read_repl
 }
 
 // Waits for the reply until `deadline`; the first receive error ends the wait. Gives the reply's
-// arrival stamp, if it has one.
+// arrival stamp, if it has one. A reply that is already there once the limit is armed is read
+// without waiting: on a near peer that is most of them, and it saves their system calls (arming
+// the limit costs one only when it is the earliest the run time has).
 asio::awaitable<std::expected<std::optional<timespec>, std::string>> await_reply(
-    asio::ip::udp::socket& socket, steady_clock::time_point deadline) {
-    const SocketDeadline limit(socket, deadline);
-    // Checked before each wait: a wait begun after the limit passed would not be cancelled.
-    while (!limit.expired()) {
-        const auto [error] =
-            co_await socket.async_wait(asio::ip::udp::socket::wait_read, as_result);
-        if (error && !limit.expired()) {
-            co_return std::unexpected(os_error_text(error));
-        }
+    ProbeUdpSocket& socket, steady_clock::time_point deadline,
+    const PoolAllocator<void>& allocator) {
+    const SocketDeadline limit(socket, deadline, allocator);
+    for (;;) {
         if (auto reply = read_reply(socket.native_handle())) {
             if (!*reply) {
                 co_return std::unexpected(os_error_text(reply->error()));
             }
             co_return **reply;
         }
+        // Checked before each wait: a wait begun after the limit passed would not be cancelled.
+        if (limit.expired()) {
+            co_return std::unexpected(std::string(udp_ping_timed_out));
+        }
+        const auto [error] = co_await socket.async_wait(ProbeUdpSocket::wait_read,
+                                                        asio::bind_allocator(allocator, as_result));
+        if (error && !limit.expired()) {
+            co_return std::unexpected(os_error_text(error));
+        }
     }
-    co_return std::unexpected(std::string(udp_ping_timed_out));
 }
 
 }  // namespace
 
-asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port) {
+asio::awaitable<ProbeOutcome> udp_ping(std::string_view ip, std::uint16_t port,
+                                       PoolAllocator<void> allocator) {
     const auto target = parse_socket_address(probe_address_text(ip, port));
     if (!target) {
         co_return std::unexpected(std::string(invalid_socket_address_syntax));
     }
 
-    asio::ip::udp::socket socket(co_await asio::this_coro::executor);
+    ProbeUdpSocket socket(co_await asio::this_coro::executor);
     if (auto opened = open_stamping_socket(socket); !opened) {
         co_return std::unexpected(os_error_text(opened.error()));
     }
-    const auto sent = co_await send_ping(socket, {target->address, target->port});
+    const auto sent = co_await send_ping(socket, {target->address, target->port}, allocator);
     if (!sent) {
         co_return std::unexpected(os_error_text(sent.error()));
     }
-    const auto arrival = co_await await_reply(socket, steady_clock::now() + udp_reply_wait);
+    const auto arrival =
+        co_await await_reply(socket, steady_clock::now() + udp_reply_wait, allocator);
     if (!arrival) {
         co_return std::unexpected(arrival.error());
     }

@@ -46,6 +46,16 @@ asio::awaitable<Internal<>> upload_round(http::Client& client, const Diagnostics
     co_return record_upload_result(diagnostics, *uploaded);
 }
 
+// Sends "ping-progress" for each node that round `round` (1-based) finishes. Nobody need be
+// listening; a failed send changes nothing here.
+NodeDone announce_progress(shell::AppHandle app, std::uint32_t round) {
+    return [app = std::move(app), round](std::uint64_t completed, std::uint64_t total) {
+        const auto progress = make_ping_progress(completed, total, round, relay_rounds);
+        [[maybe_unused]] const auto sent =
+            app.emit(ping_progress_event, write_ping_progress(progress));
+    };
+}
+
 }  // namespace
 
 asio::awaitable<Internal<>> measure_nodes(shell::AppHandle app, AppState& app_state,
@@ -63,7 +73,7 @@ asio::awaitable<Internal<>> measure_nodes(shell::AppHandle app, AppState& app_st
             co_return started;
         }
         auto round = co_await run_ping_round(clone_static_nodes(nodes), samples, diagnostics,
-                                             *limit, app, index + 1, relay_rounds);
+                                             *limit, announce_progress(app, index + 1));
         if (!round) {
             co_return round;
         }

@@ -3,7 +3,6 @@
 #include "ping/relay_probe.hpp"
 #include "ping/tcp_ping.hpp"
 #include "ping/udp_ping.hpp"
-#include "relay/ping_progress.hpp"
 #include "relay/recorders.hpp"
 
 namespace tarnwell {
@@ -18,20 +17,14 @@ Internal<> add_sample(CycleSamples& samples, std::uint32_t sid, double milliseco
     return {};
 }
 
-// The event is sent under the counter's lock, so events carry completed = 1, 2, … in the order
-// they are sent. A failed send is ignored: the count has already advanced.
-Internal<> count_and_announce(const NodeProbe& probe) {
+// Reported under the counter's lock, so the reports carry completed = 1, 2, … in the order they
+// are made.
+Internal<> count_and_report(const NodeProbe& probe) {
     auto counter = probe.counter->lock();
     if (!counter) {
         return std::unexpected(InternalError{"the round's progress counter is unusable"});
     }
-    const std::uint64_t completed = ++**counter;
-    if (probe.app) {
-        const auto progress =
-            make_ping_progress(completed, probe.total, probe.round, probe.total_rounds);
-        [[maybe_unused]] const auto sent =
-            probe.app->emit(ping_progress_event, write_ping_progress(progress));
-    }
+    (*probe.node_done)(++**counter, probe.total);
     return {};
 }
 
@@ -39,7 +32,7 @@ Internal<> count_and_announce(const NodeProbe& probe) {
 
 asio::awaitable<Internal<>> ping_node(NodeProbe probe, const bool& stopping) {
     const DiagnosticsState& diagnostics = *probe.diagnostics;
-    auto outcome = co_await udp_ping(probe.node.ip, relay_probe_port);
+    auto outcome = co_await udp_ping(probe.node.ip, relay_probe_port, probe.allocator);
     if (stopping) {
         co_return Internal<>{};
     }
@@ -47,7 +40,7 @@ asio::awaitable<Internal<>> ping_node(NodeProbe probe, const bool& stopping) {
         co_return recorded;
     }
     if (!outcome) {
-        outcome = co_await tcp_ping(probe.node.ip, relay_probe_port);
+        outcome = co_await tcp_ping(probe.node.ip, relay_probe_port, probe.allocator);
         if (stopping) {
             co_return Internal<>{};
         }
@@ -64,7 +57,7 @@ asio::awaitable<Internal<>> ping_node(NodeProbe probe, const bool& stopping) {
     if (auto recorded = record_node_completed(diagnostics); !recorded) {
         co_return recorded;
     }
-    co_return count_and_announce(probe);
+    co_return count_and_report(probe);
 }
 
 }  // namespace tarnwell

@@ -1,17 +1,18 @@
 #pragma once
 // The probe of one relay node in a round: UDP first and TCP only when UDP failed, each attempt
-// recorded, a success's sample added to the cycle, then the node counted and announced.
+// recorded, a success's sample added to the cycle, then the node counted and reported
+// as done.
 
 #include <asio/awaitable.hpp>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "diagnostics/diagnostics_state.hpp"
 #include "relay/cycle_samples.hpp"
 #include "relay/node_list.hpp"
-#include "shell/app_handle.hpp"
+#include "relay/ping_round.hpp"
 #include "support/internal_error.hpp"
+#include "support/recycling_pool.hpp"
 
 namespace tarnwell {
 
@@ -20,10 +21,9 @@ struct NodeProbe {
     StaticNode node;
     std::shared_ptr<CycleSamples> samples;
     std::shared_ptr<RoundCounter> counter;
-    std::optional<shell::AppHandle> app;
-    std::uint32_t round = 0;
-    std::uint32_t total_rounds = 0;
-    std::uint64_t total = 0;  // nodes in the round
+    std::shared_ptr<const NodeDone> node_done;  // shared, not copied per node
+    std::uint64_t total = 0;                    // nodes in the round
+    PoolAllocator<void> allocator;              // the round's pool, for the probes' waits
     const DiagnosticsState* diagnostics = nullptr;
 };
 

@@ -28,6 +28,9 @@ std::size_t worker_count(std::size_t nodes, std::uint64_t limit) {
     return workers;
 }
 
+// Blocks of one size that the round's pool carves at a time, at most.
+constexpr std::size_t largest_pool_slab = 1024;
+
 // The state of one round, shared by its workers on one strand. It lives in the round's frame,
 // which waits for every worker to end, so no worker outlives it.
 class RoundRun {
@@ -37,7 +40,11 @@ class RoundRun {
         : nodes_(std::move(nodes)),
           common_(std::move(common)),
           workers_(worker_count(nodes_.size(), limit)),
-          all_ended_(executor, std::chrono::steady_clock::time_point::max()) {}
+          all_ended_(executor, std::chrono::steady_clock::time_point::max()) {
+        // One slab of a size serves every worker at once, up to a bound on its size.
+        common_.allocator = PoolAllocator<void>(
+            std::make_shared<RecyclingPool>(std::min(workers_.size(), largest_pool_slab)));
+    }
 
     // Each worker probes the next node of the list until none is left, so at most one node per
     // worker is in progress and nodes start in list order.
@@ -135,14 +142,11 @@ asio::awaitable<Internal<>> drive_round(std::vector<StaticNode> nodes, NodeProbe
 asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
                                            std::shared_ptr<CycleSamples> samples,
                                            const DiagnosticsState& diagnostics, std::uint64_t limit,
-                                           std::optional<shell::AppHandle> app, std::uint32_t round,
-                                           std::uint32_t total_rounds) {
+                                           NodeDone node_done) {
     NodeProbe common{.node = {},
                      .samples = std::move(samples),
                      .counter = std::make_shared<RoundCounter>(),
-                     .app = std::move(app),
-                     .round = round,
-                     .total_rounds = total_rounds,
+                     .node_done = std::make_shared<const NodeDone>(std::move(node_done)),
                      .total = nodes.size(),
                      .diagnostics = &diagnostics};
     // Its own strand, so that the probes of the round never run in parallel whatever executor

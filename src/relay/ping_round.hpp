@@ -7,26 +7,29 @@
 
 #include <asio/awaitable.hpp>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "diagnostics/diagnostics_state.hpp"
 #include "relay/cycle_samples.hpp"
 #include "relay/node_list.hpp"
-#include "shell/app_handle.hpp"
 #include "support/internal_error.hpp"
 
 namespace tarnwell {
 
+// Told of each node the round has finished, whether its probe succeeded or not: how many are
+// finished now (this one included) and how many the round has. Called while the round's counter
+// is locked, so the calls come in the order of `completed`.
+using NodeDone = std::function<void(std::uint64_t completed, std::uint64_t total)>;
+
 // Completes when every node has been handled. An unusable lock or a recorder's internal error
 // ends the round with that error; the probes still in progress are cancelled and have all ended
 // before it returns. Cancelling the round stops its probes the same way; it then fails with
-// asio's operation_aborted. Without an application handle no event is sent.
+// asio's operation_aborted.
 asio::awaitable<Internal<>> run_ping_round(std::vector<StaticNode> nodes,
                                            std::shared_ptr<CycleSamples> samples,
                                            const DiagnosticsState& diagnostics, std::uint64_t limit,
-                                           std::optional<shell::AppHandle> app, std::uint32_t round,
-                                           std::uint32_t total_rounds);
+                                           NodeDone node_done);
 
 }  // namespace tarnwell

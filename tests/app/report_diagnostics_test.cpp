@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "relay/recorders.hpp"
 #include "support/json_writer.hpp"
+#include "testkit/poison.hpp"
 #include "testkit/test_app.hpp"
 
 namespace tarnwell {
 namespace {
-
-template <class Lockable>
-void poison(Lockable& lockable) {
-    try {
-        auto guard = lockable.lock();
-        throw std::runtime_error("holder failed");
-    } catch (const std::runtime_error&) {
-    }
-}
 
 class ReportDiagnostics : public ::testing::Test {
   protected:
@@ -39,7 +29,7 @@ TEST_F(ReportDiagnostics, HoldsTheSevenMembersInKeyOrder) {
     EXPECT_TRUE(
         text.starts_with(R"({"architecture":"x86_64","concurrent_pings":7,"node_pings":[],"os":")"))
         << text;
-    EXPECT_TRUE(text.ends_with(R"(,"version":"0.1.7"})")) << text;
+    EXPECT_TRUE(text.ends_with(R"(,"version":")" + app.handle().version() + R"("})")) << text;
     std::vector<std::string> keys;
     for (const auto& [key, member] : object.items()) {
         keys.push_back(key);
@@ -91,11 +81,11 @@ TEST_F(ReportDiagnostics, ReusesTheResultsOfTheLatestRoundOnly) {
 }
 
 TEST_F(ReportDiagnostics, AnswersAnErrorTextForAnUnusableLock) {
-    poison(diagnostics);
+    testing::poison(diagnostics);
     EXPECT_EQ(get_report_diagnostics(state, diagnostics, app.handle()).error(),
               "Could not read runtime diagnostics");
     EXPECT_TRUE(state.lock()) << "the app state is released again";
-    poison(state);
+    testing::poison(state);
     EXPECT_EQ(get_report_diagnostics(state, diagnostics, app.handle()).error(),
               "Could not read app settings");
 }

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include "app/settings_commands.hpp"
 #include "app/settings_store.hpp"
 #include "shell/plugins/store/store_collection.hpp"
+#include "testkit/poison.hpp"
 #include "testkit/special_files.hpp"
 #include "testkit/temp_dir.hpp"
 #include "testkit/test_app.hpp"
@@ -128,11 +128,7 @@ TEST_F(Settings, FailuresAnswerTextsAndNeverThrow) {
     EXPECT_TRUE(failed.error().starts_with("Could not save app settings: ")) << failed.error();
     EXPECT_EQ(get_concurrent_pings(state).value(), 9U) << "the new value stays in memory";
 
-    try {
-        auto guard = state.lock();
-        throw std::runtime_error("holder failed");
-    } catch (const std::runtime_error&) {
-    }
+    testing::poison(state);
     EXPECT_FALSE(get_concurrent_pings(state));
     EXPECT_FALSE(set_concurrent_pings(1, state, app.handle()));
 }

@@ -75,14 +75,6 @@ class DiagnosticsTest : public ::testing::Test {
         expect_ok(record_cache_write_stage(state));
         expect_ok(record_fetch_succeeded(state, node_list(nodes)));
     }
-
-    void poison_lock() {
-        try {
-            auto guard = state.lock();
-            throw std::runtime_error("holder failed");
-        } catch (const std::runtime_error&) {
-        }
-    }
 };
 
 }  // namespace tarnwell::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diagnostics_fixture.hpp"
+#include "testkit/poison.hpp"
 
 namespace tarnwell::testing {
 namespace {
@@ -417,7 +418,7 @@ TEST_F(DiagnosticsTest, UnusableLockFailsEveryRecorder) {
     start_fetched_cycle(1);
     expect_ok(record_round_started(state, 0));
     expect_ok(record_round_results(state, {result(1, 1)}));
-    poison_lock();
+    poison(state);
     ASSERT_FALSE(state.lock());
 
     auto all = needs_cycle() + needs_round() + needs_upload();

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "relay/cycle_samples.hpp"
+#include "testkit/poison.hpp"
 
 namespace tarnwell {
 namespace {
@@ -45,11 +45,7 @@ TEST(AggregatePingResults, LeavesTheSamplesUnchangedAndFailsOnAnUnusableLock) {
     (**samples.lock())[5] = {1, 2};
     ASSERT_TRUE(aggregate_ping_results(samples));
     EXPECT_EQ((**samples.lock())[5].size(), 2U);
-    try {
-        auto guard = samples.lock();
-        throw std::runtime_error("holder failed");
-    } catch (const std::runtime_error&) {
-    }
+    testing::poison(samples);
     EXPECT_FALSE(aggregate_ping_results(samples));
 }
 

@@ -27,6 +27,7 @@
 #include "relay/recorders.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
+#include "testkit/poison.hpp"
 
 namespace tarnwell {
 namespace {
@@ -60,26 +61,26 @@ struct RelayPeers {
     std::vector<std::string> addresses;
 };
 
-// A cycle with its first round begun, an application whose events are collected, and the
-// cycle's samples.
+// A cycle with its first round begun, the round's reports of finished nodes, and the cycle's
+// samples.
 class RoundTest : public ::testing::Test {
   protected:
-    RoundTest() {
-        core_->add_event_sink([this](const std::string& event, const std::string& payload) {
-            const std::lock_guard lock(events_mutex_);
-            events_.push_back(event + " " + payload);
-        });
-    }
-
     void begin_round(std::uint64_t limit) {
         ASSERT_TRUE(record_cycle_started(diagnostics_, limit));
         ASSERT_TRUE(record_round_started(diagnostics_, 0));
     }
 
-    Internal<> run_round(std::vector<StaticNode> nodes, std::uint64_t limit, bool with_app = true) {
+    Internal<> run_round(std::vector<StaticNode> nodes, std::uint64_t limit) {
         return run_on_this_thread(
-            run_ping_round(std::move(nodes), samples_, diagnostics_, limit,
-                           with_app ? std::optional(shell::AppHandle(core_)) : std::nullopt, 1, 3));
+            run_ping_round(std::move(nodes), samples_, diagnostics_, limit, collect_reports()));
+    }
+
+    // Each report as "completed/total".
+    NodeDone collect_reports() {
+        return [this](std::uint64_t completed, std::uint64_t total) {
+            const std::lock_guard lock(reports_mutex_);
+            reports_.push_back(std::to_string(completed) + "/" + std::to_string(total));
+        };
     }
 
     RoundDiagnostics round_record() {
@@ -87,22 +88,20 @@ class RoundTest : public ::testing::Test {
         return (*state)->relay.recent_cycles.back().rounds.back();
     }
 
-    std::vector<std::string> events() {
-        const std::lock_guard lock(events_mutex_);
-        return events_;
+    std::vector<std::string> reports() {
+        const std::lock_guard lock(reports_mutex_);
+        return reports_;
     }
 
     std::unordered_map<std::uint32_t, std::vector<double>> samples() { return **samples_->lock(); }
 
     AsyncRuntime runtime_{1};
-    std::shared_ptr<shell::AppCore> core_ =
-        std::make_shared<shell::AppCore>(shell::AppInfo{"Tarnwell", "0.1.7", "test"}, runtime_);
     DiagnosticsState diagnostics_ = new_diagnostics_state();
     std::shared_ptr<CycleSamples> samples_ = std::make_shared<CycleSamples>();
 
   private:
-    std::mutex events_mutex_;
-    std::vector<std::string> events_;
+    std::mutex reports_mutex_;
+    std::vector<std::string> reports_;
 };
 
 TEST_F(RoundTest, AnsweringNodesAddOneSampleEachAndProgressCountsUpInOrder) {
@@ -118,12 +117,7 @@ TEST_F(RoundTest, AnsweringNodesAddOneSampleEachAndProgressCountsUpInOrder) {
     EXPECT_EQ(by_sid.at(7).size(), 1U);
     EXPECT_EQ(by_sid.at(9).size(), 2U);
     EXPECT_GT(by_sid.at(7).front(), 0.0);
-    EXPECT_THAT(
-        events(),
-        ElementsAre(
-            R"(ping-progress {"completed":1,"total":3,"percentage":33.33333333333333,"round":1,"total_rounds":3})",
-            R"(ping-progress {"completed":2,"total":3,"percentage":66.66666666666666,"round":1,"total_rounds":3})",
-            R"(ping-progress {"completed":3,"total":3,"percentage":100.0,"round":1,"total_rounds":3})"));
+    EXPECT_THAT(reports(), ElementsAre("1/3", "2/3", "3/3"));
     const auto record = round_record();
     EXPECT_EQ(record.completed_nodes, 3U);
     EXPECT_EQ(record.udp_successes, 3U);
@@ -144,7 +138,7 @@ TEST_F(RoundTest, AFailedUdpAttemptFallsBackToTcpAndBothAreRecorded) {
 
     EXPECT_THAT(samples(), ::testing::ElementsAre(::testing::Key(1U)));  // only the TCP success
     EXPECT_EQ(listener.take_connections(), 1U);
-    EXPECT_EQ(events().size(), 4U);
+    EXPECT_EQ(reports().size(), 4U);
     const auto record = round_record();
     EXPECT_EQ(record.completed_nodes, 4U);
     EXPECT_EQ(record.udp_successes, 0U);
@@ -177,7 +171,7 @@ TEST_F(RoundTest, TheLimitBoundsTheNodesInProgressAndNodesStartInListOrder) {
         for (std::uint32_t i = 0; i < 5; ++i) {
             nodes.push_back(relay_node(peers.addresses[i], i));
         }
-        ASSERT_TRUE(run_round(nodes, c.limit, false));
+        ASSERT_TRUE(run_round(nodes, c.limit));
         EXPECT_EQ(peers.responder.max_in_flight(), c.most_in_progress);
         if (c.limit == 1) {
             EXPECT_THAT(peers.responder.arrivals(), ElementsAre(0, 1, 2, 3, 4));
@@ -185,35 +179,18 @@ TEST_F(RoundTest, TheLimitBoundsTheNodesInProgressAndNodesStartInListOrder) {
     }
 }
 
-TEST_F(RoundTest, AnEmptyListEndsAtOnceWithoutProbesRecordsOrEvents) {
+TEST_F(RoundTest, AnEmptyListEndsAtOnceWithoutProbesRecordsOrReports) {
     // No cycle has begun, so any recorder call would fail the round.
     EXPECT_TRUE(run_round({}, 0));
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(reports().empty());
     EXPECT_TRUE(samples().empty());
 }
 
-TEST_F(RoundTest, WithoutAnApplicationHandleNoEventIsSentAndTheRestIsUnchanged) {
-    begin_round(0);
-    RelayPeers peers(2, {.reply_size = 4});
-    ASSERT_TRUE(run_round({relay_node(peers.addresses[0], 1), relay_node(peers.addresses[1], 2)}, 0,
-                          false));
-    EXPECT_TRUE(events().empty());
-    EXPECT_EQ(samples().size(), 2U);
-    EXPECT_EQ(round_record().completed_nodes, 2U);
-}
-
-template <class Lockable>
-void poison(Lockable& guarded) {
-    try {
-        auto guard = guarded.lock();
-        throw std::runtime_error("holder fails");
-    } catch (const std::runtime_error&) {
-    }
 }
 
 // The round's diagnostics handle lives in the calling coroutine and is freed the moment the
 // round returns: a probe still running afterwards would touch freed memory (caught by the
-// sanitizer build) or send an event late.
+// sanitizer build) or report a node late.
 TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
     const struct {
         const char* what;
@@ -231,13 +208,13 @@ TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
         RelayPeers silent(3, {.silent = true});
         samples_ = std::make_shared<CycleSamples>();
         if (c.poison_samples) {
-            poison(*samples_);
+            testing::poison(*samples_);
         }
         std::vector<StaticNode> nodes{relay_node(answering.addresses[0], 1)};
         for (std::uint32_t i = 0; i < 3; ++i) {
             nodes.push_back(relay_node(silent.addresses[i], 10 + i));
         }
-        std::size_t events_at_return = 0;
+        std::size_t reports_at_return = 0;
         const auto outcome = run_on_this_thread([&, this]() -> asio::awaitable<Internal<>> {
             auto diagnostics = std::make_unique<DiagnosticsState>(new_diagnostics_state());
             if (c.begin_cycle) {
@@ -245,17 +222,17 @@ TEST_F(RoundTest, AnInternalErrorEndsTheRoundAndNoProbeOutlivesIt) {
                 EXPECT_TRUE(record_round_started(*diagnostics, 0));
             }
             if (c.poison_diagnostics) {
-                poison(*diagnostics);
+                testing::poison(*diagnostics);
             }
-            auto ended = co_await run_ping_round(nodes, samples_, *diagnostics, 0,
-                                                 shell::AppHandle(core_), 1, 3);
+            auto ended =
+                co_await run_ping_round(nodes, samples_, *diagnostics, 0, collect_reports());
             diagnostics.reset();
-            events_at_return = events().size();
+            reports_at_return = reports().size();
             co_return ended;
         }());
         EXPECT_FALSE(outcome);
-        EXPECT_EQ(events().size(), events_at_return);
-        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(reports().size(), reports_at_return);
+        EXPECT_TRUE(reports().empty());
     }
 }
 
@@ -265,22 +242,22 @@ TEST_F(RoundTest, CancellingTheRoundStopsItsProbesBeforeItEnds) {
     for (std::uint32_t i = 0; i < 3; ++i) {
         nodes.push_back(relay_node(silent.addresses[i], 10 + i));
     }
-    std::size_t events_at_return = 0;
+    std::size_t reports_at_return = 0;
     // The round's state goes as soon as it returns: a probe still running would use it after.
     const auto winner = run_on_this_thread([&, this]() -> asio::awaitable<std::size_t> {
         auto diagnostics = std::make_unique<DiagnosticsState>(new_diagnostics_state());
         EXPECT_TRUE(record_cycle_started(*diagnostics, 0));
         EXPECT_TRUE(record_round_started(*diagnostics, 0));
         asio::steady_timer soon(co_await asio::this_coro::executor, 100ms);
-        const auto raced = co_await (
-            run_ping_round(nodes, samples_, *diagnostics, 0, shell::AppHandle(core_), 1, 3) ||
-            soon.async_wait(asio::use_awaitable));
+        const auto raced =
+            co_await (run_ping_round(nodes, samples_, *diagnostics, 0, collect_reports()) ||
+                      soon.async_wait(asio::use_awaitable));
         diagnostics.reset();
-        events_at_return = events().size();
+        reports_at_return = reports().size();
         co_return raced.index();
     }());
     EXPECT_EQ(winner, 1U) << "the round ended before the probes timed out";
-    EXPECT_EQ(events().size(), events_at_return);
+    EXPECT_EQ(reports().size(), reports_at_return);
     EXPECT_TRUE(samples().empty());
 }
 
@@ -325,9 +302,9 @@ TEST_F(RoundTest, WithoutALimitTheRoundLeavesDescriptorsForCommandsAndRequests) 
     begin_round(0);
 
     const FewDescriptors few(100);
-    auto round = asio::co_spawn(
-        runtime_.executor(), run_ping_round(nodes, samples_, diagnostics_, 0, std::nullopt, 1, 3),
-        asio::use_future);
+    auto round = asio::co_spawn(runtime_.executor(),
+                                run_ping_round(nodes, samples_, diagnostics_, 0, collect_reports()),
+                                asio::use_future);
     // Once the round holds all the sockets it may (its replies come 300 ms late), the others ask
     // for theirs.
     while (peers.responder.requests() < 30) {

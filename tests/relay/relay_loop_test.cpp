@@ -21,6 +21,8 @@
 #include "relay/app_state.hpp"
 #include "relay_fixture.hpp"
 #include "support/async_runtime.hpp"
+#include "testkit/app_info.hpp"
+#include "testkit/poison.hpp"
 #include "testkit/temp_dir.hpp"
 
 namespace tarnwell {
@@ -152,8 +154,8 @@ class RelayLoop : public ::testing::Test {
 
     AsyncRuntime runtime{2};
     asio::strand<asio::io_context::executor_type> strand = runtime.make_strand();
-    std::shared_ptr<shell::AppCore> core = std::make_shared<shell::AppCore>(
-        shell::AppInfo{"Tarnwell", "0.1.7", "test.tarnwell.relay"}, runtime);
+    std::shared_ptr<shell::AppCore> core =
+        std::make_shared<shell::AppCore>(testing::test_app_info("test.tarnwell.relay"), runtime);
     shell::AppHandle app{core};
 };
 
@@ -343,13 +345,7 @@ TEST_F(RelayLoop, DataDirectoryThatCannotBeResolvedEndsTheTaskBeforeAnyCycle) {
 TEST_F(RelayLoop, UnusableLockEndsTheTaskAndNothingElse) {
     testing::FakeFleet fleet({"udp:127.77.6.1"});
     serve_node_list(node(1, "127.77.6.1"));
-    on_event = [&](const Event&) {
-        try {
-            auto fields = app_state->lock();
-            throw std::runtime_error("a holder fails while holding the lock");
-        } catch (const std::runtime_error&) {
-        }
-    };
+    on_event = [&](const Event&) { testing::poison(*app_state); };
     start();
     ASSERT_TRUE(wait_until([this] { return ended(); }));
 

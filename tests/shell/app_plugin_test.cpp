@@ -7,6 +7,7 @@
 #include "plugin_call.hpp"
 #include "shell/plugins/unimplemented_plugin.hpp"
 #include "support/async_runtime.hpp"
+#include "testkit/app_info.hpp"
 
 namespace tarnwell::shell {
 namespace {
@@ -16,9 +17,8 @@ using nlohmann::json;
 class PluginsWithoutWindow : public ::testing::Test {
   protected:
     AsyncRuntime runtime_{1};
-    AppHandle app_{std::make_shared<AppCore>(
-        AppInfo{.name = "Tarnwell", .version = "0.1.7", .identifier = "com.orvanta.tarnwell"},
-        runtime_)};
+    const AppInfo info_ = testing::test_app_info();
+    AppHandle app_{std::make_shared<AppCore>(info_, runtime_)};
 };
 
 TEST_F(PluginsWithoutWindow, AppAnswersItsQueries) {
@@ -27,12 +27,8 @@ TEST_F(PluginsWithoutWindow, AppAnswersItsQueries) {
         const char* command;
         json answer;
     } cases[] = {
-        {"name", "Tarnwell"},
-        {"version", "0.1.7"},
-        {"identifier", "com.orvanta.tarnwell"},
-        {"shell_version", "0.1.0"},
-        {"bundle_type", nullptr},
-        {"supports_multiple_windows", true},
+        {"name", info_.name},       {"version", info_.version}, {"identifier", info_.identifier},
+        {"shell_version", "0.1.0"}, {"bundle_type", nullptr},   {"supports_multiple_windows", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(testing::result_of(testing::call_plugin(plugin, app_, c.command)), c.answer)

@@ -8,6 +8,7 @@
 
 #include "plugin_call.hpp"
 #include "support/async_runtime.hpp"
+#include "testkit/app_info.hpp"
 #include "testkit/temp_dir.hpp"
 
 namespace tarnwell::shell {
@@ -52,9 +53,7 @@ class StorePluginTest : public ::testing::Test {
     testing::TempDir temp_;
     std::optional<std::string> previous_;
     AsyncRuntime runtime_{1};
-    AppHandle app_{std::make_shared<AppCore>(
-        AppInfo{.name = "Tarnwell", .version = "0.1.7", .identifier = "com.orvanta.tarnwell"},
-        runtime_)};
+    AppHandle app_{std::make_shared<AppCore>(testing::test_app_info(), runtime_)};
     StorePlugin plugin_;
 };
 
@@ -146,9 +145,7 @@ TEST_F(StorePluginTest, WritesEveryOpenStoreAtExitAndSaysNothingOfAFailure) {
 }
 
 TEST_F(StorePluginTest, UsesACollectionThatNativeCodeRegisteredFirst) {
-    AppHandle app(std::make_shared<AppCore>(
-        AppInfo{.name = "Tarnwell", .version = "0.1.7", .identifier = "com.orvanta.tarnwell"},
-        runtime_));
+    AppHandle app(std::make_shared<AppCore>(testing::test_app_info(), runtime_));
     const auto registered = std::make_shared<StoreCollection>(temp_.path() / "elsewhere");
     ASSERT_TRUE(app.manage(registered));
     StorePlugin plugin;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app_info.hpp"
 #include "shell/app_handle.hpp"
 #include "support/async_runtime.hpp"
 
@@ -12,11 +13,7 @@ namespace tarnwell::testing {
 class TestApp {
   public:
     TestApp()
-        : core_(std::make_shared<shell::AppCore>(
-              shell::AppInfo{
-                  .name = "Tarnwell", .version = "0.1.7", .identifier = "com.orvanta.tarnwell"},
-              runtime_)),
-          handle_(core_) {}
+        : core_(std::make_shared<shell::AppCore>(test_app_info(), runtime_)), handle_(core_) {}
 
     const shell::AppHandle& handle() const { return handle_; }
     AsyncRuntime& runtime() { return runtime_; }

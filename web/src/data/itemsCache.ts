@@ -1,4 +1,5 @@
 import { itemsLocaleCodes } from './itemsLocaleCodes';
+import { removeStored } from './storage';
 
 export interface ItemsCacheKeys {
   readonly data: string;
@@ -15,9 +16,9 @@ export function itemsCacheKeys(code: string): ItemsCacheKeys {
 export function clearItemsCache(): void {
   for (const code of Object.values(itemsLocaleCodes)) {
     const keys = itemsCacheKeys(code);
-    localStorage.removeItem(keys.data);
-    localStorage.removeItem(keys.etag);
-    localStorage.removeItem(keys.locale);
+    removeStored(keys.data);
+    removeStored(keys.etag);
+    removeStored(keys.locale);
   }
   console.log('Cleared all locale-related cache due to error.');
 }

@@ -3,7 +3,7 @@ import { clearItemsCache, itemsCacheKeys } from './itemsCache';
 import { excerptLength, recordItemsError, type ItemsStage } from './itemsErrorLog';
 import { isItemsResponse } from './itemsResponse';
 import { readBodyExcerpt } from './readBodyExcerpt';
-import { readStored } from './storage';
+import { readStored, writeStored } from './storage';
 import { truncateCodePoints } from './truncateCodePoints';
 import type { ItemsResponse } from './types';
 
@@ -67,9 +67,9 @@ async function fetchItems(code: string, language: string, url: string): Promise<
     if (!isItemsResponse(document)) throw new Error('Invalid items response: expected an items array.');
     if (newTag) {
       stage = 'cache_write';
-      localStorage.setItem(keys.etag, newTag);
-      localStorage.setItem(keys.data, JSON.stringify(document));
-      localStorage.setItem(keys.locale, language);
+      writeStored(keys.etag, newTag);
+      writeStored(keys.data, JSON.stringify(document));
+      writeStored(keys.locale, language);
       console.log(`Fetched new items for locale ${language} and updated cache.`);
     }
     return document;

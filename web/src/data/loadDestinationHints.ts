@@ -1,6 +1,6 @@
 import { fetch } from '../bridge';
 import { apiUrl } from './apiUrl';
-import { readStored } from './storage';
+import { readStored, writeStored } from './storage';
 
 const dataKey = 'destination_hints_data';
 const etagKey = 'destination_hints_etag';
@@ -42,8 +42,8 @@ async function refreshHints(): Promise<unknown> {
     const newTag = response.headers.get('etag');
     const value: unknown = await response.json();
     if (newTag) {
-      localStorage.setItem(etagKey, newTag);
-      localStorage.setItem(dataKey, JSON.stringify(value));
+      writeStored(etagKey, newTag);
+      writeStored(dataKey, JSON.stringify(value));
       console.log('Fetched new destination hints and updated cache.');
     }
     return value;

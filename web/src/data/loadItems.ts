@@ -5,7 +5,7 @@ import { recordItemsError, type ItemsStage } from './itemsErrorLog';
 import { catalogueCodeFor } from './itemsLocaleCodes';
 import { requestItems } from './itemsRequest';
 import { isItemsResponse } from './itemsResponse';
-import { readStored } from './storage';
+import { readStored, removeStored } from './storage';
 import type { ItemsResponse } from './types';
 
 /**
@@ -45,7 +45,7 @@ function readCachedCopy(url: string, language: string, keys: ItemsCacheKeys): st
     const copy = readStored(keys.data);
     if (copy === null) {
       stage = 'cache_clear';
-      localStorage.removeItem(keys.etag);
+      removeStored(keys.etag);
     }
     return copy;
   } catch (failure) {

@@ -1,5 +1,6 @@
 import i18next, { type i18n } from 'i18next';
 import { initReactI18next } from 'react-i18next';
+import { readStored, writeStored } from '../data/storage';
 import { localeFor, normalizeLanguage } from './languageTags';
 import { translationTables } from './tables';
 import { formatValue } from './valueFormatter';
@@ -7,7 +8,7 @@ import { formatValue } from './valueFormatter';
 const storageKey = 'language';
 
 function showLanguage(code: string): void {
-  localStorage.setItem(storageKey, code);
+  writeStored(storageKey, code);
   document.documentElement.lang = localeFor(code);
 }
 
@@ -17,7 +18,7 @@ function showLanguage(code: string): void {
  * component's own reaction to a change.
  */
 export function setUpLocalisation(): i18n {
-  const startLanguage = normalizeLanguage(localStorage.getItem(storageKey));
+  const startLanguage = normalizeLanguage(readStored(storageKey));
   const instance = i18next.createInstance();
   instance
     .use({
@@ -46,7 +47,7 @@ export function setUpLocalisation(): i18n {
       console.error('Localisation set-up failed', error);
     });
   document.documentElement.lang = localeFor(instance.language);
-  localStorage.setItem(storageKey, startLanguage);
+  writeStored(storageKey, startLanguage);
   instance.on('languageChanged', showLanguage);
   return instance;
 }

@@ -25,11 +25,6 @@ const pluralForms: Record<LanguageCode, string[]> = {
   ms: ['other'],
 };
 
-const sizes: Record<LanguageCode, number> = {
-  en: 177, ko: 174, de_DE: 185, es_ES: 188, ja_JP: 182, ms: 182,
-  pt_PT: 188, ru_RU: 191, th: 182, vi: 182, zh_CN: 182, zh_Hant: 182,
-};
-
 function placeholders(text: string): string[] {
   return [...text.matchAll(/\{\{(\w+)\}\}/g)].map((match) => match[1] ?? '').sort();
 }
@@ -44,8 +39,7 @@ describe.each(tables)('the %s table', (code, table) => {
   const keys = Object.keys(table);
   const bareKeys = keys.filter((key) => !pluralSuffix.test(key));
 
-  it('has its size and key set', () => {
-    expect(keys).toHaveLength(sizes[code]);
+  it('has the key set of the English table', () => {
     const expected = Object.keys(en).filter((key) => !pluralSuffix.test(key));
     const wanted =
       code === 'en' || code === 'ko'

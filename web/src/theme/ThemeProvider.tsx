@@ -1,10 +1,11 @@
 import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { readStored, writeStored } from '../data/storage';
 import { ThemeModeContext, type ThemeMode } from './themeMode';
 
 const storageKey = 'theme';
 
 function storedMode(): ThemeMode {
-  return localStorage.getItem(storageKey) === 'dark' ? 'dark' : 'light';
+  return readStored(storageKey) === 'dark' ? 'dark' : 'light';
 }
 
 /** Holds the theme mode; every value is stored and mirrored on `html` at once. */
@@ -13,7 +14,7 @@ export function ThemeProvider({ children }: { readonly children: ReactNode }) {
 
   useEffect(() => {
     document.documentElement.setAttribute('data-theme', theme);
-    localStorage.setItem(storageKey, theme);
+    writeStored(storageKey, theme);
   }, [theme]);
 
   const toggleTheme = useCallback(() => {

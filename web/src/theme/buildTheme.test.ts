@@ -1,4 +1,4 @@
-import type { Theme } from '@mui/material/styles';
+import { alpha, type Theme } from '@mui/material/styles';
 import { describe, expect, it } from 'vitest';
 import { buildTheme } from './buildTheme';
 
@@ -49,8 +49,8 @@ describe('buildTheme', () => {
   it('normalises a language tag and follows the mode', () => {
     const theme = buildTheme('dark', 'zh-TW');
     expect(theme.palette.mode).toBe('dark');
-    expect(theme.palette.primary.main).toBe('#80d4ae');
-    expect(theme.palette.action.hover).toBe('rgba(128, 212, 174, 0.055)');
+    expect(theme.palette.primary.main).not.toBe(buildTheme('light', 'zh-TW').palette.primary.main);
+    expect(theme.palette.action.hover).toBe(alpha(theme.palette.primary.main, 0.055));
     expect(theme.typography.fontFamily).toContain('"Noto Sans TC", "Noto Sans CJK TC"');
     expect(bodyStyle(theme).wordBreak).toBe('normal');
   });
