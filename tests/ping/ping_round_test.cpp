@@ -186,8 +186,6 @@ TEST_F(RoundTest, AnEmptyListEndsAtOnceWithoutProbesRecordsOrReports) {
     EXPECT_TRUE(samples().empty());
 }
 
-}
-
 // The round's diagnostics handle lives in the calling coroutine and is freed the moment the
 // round returns: a probe still running afterwards would touch freed memory (caught by the
 // sanitizer build) or report a node late.
