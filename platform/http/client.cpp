@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "http/engine.hpp"
+#include "http/engine_service.hpp"
 
 namespace tarnwell::http {
 namespace {
@@ -46,17 +47,21 @@ std::optional<Error> invalid_request(const Request& request) {
 
 }  // namespace
 
-Client::Client(const ClientOptions& options) : engine_(std::make_shared<Engine>(options)) {}
+Client::Client(asio::execution_context& run_time, ClientOptions options)
+    : engine_(asio::use_service<EngineService>(run_time).engine()), options_(std::move(options)) {}
 
 asio::awaitable<std::expected<Response, Error>> Client::send(Request request) {
     if (auto error = invalid_request(request)) {
         co_return std::unexpected(std::move(*error));
     }
     const auto engine = engine_;
+    const auto options = options_;
     const auto id = engine->new_id();
+    // By reference only: g++ 12 may destroy a lambda's by-value captures twice when it is a
+    // coroutine's argument inside co_await.
     auto started = co_await engine_operation<StartResult>(
-        *engine, id, [&engine, id, &request](CompletionPtr<StartResult> completion) {
-            engine->start(id, std::move(request), std::move(completion));
+        *engine, id, [&engine, id, &request, &options](CompletionPtr<StartResult> completion) {
+            engine->start(id, std::move(request), options, std::move(completion));
         });
     if (!started) {
         co_return std::unexpected(std::move(started.error()));

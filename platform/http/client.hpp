@@ -1,13 +1,14 @@
 #pragma once
 // An HTTP client for asio coroutines, on libcurl.
 //
-// One Client serves every request of its owner; copies share it, and connections are kept alive
-// and reused between requests. Transfers run on a thread of the client's own, so no asio worker
-// ever waits on the network; every operation completes on the executor of the coroutine that
-// awaits it. Cancelling an awaiting coroutine (asio's per-operation cancellation) abandons the
-// transfer it waits on.
+// The clients of one run time share its HTTP engine (EngineService): connections are kept alive
+// and reused between requests. Transfers run on the engine's own thread, so no asio worker ever
+// waits on the network; every operation completes on the executor of the coroutine that awaits
+// it. Cancelling an awaiting coroutine (asio's per-operation cancellation) abandons the transfer
+// it waits on. A client is cheap to make and to copy.
 
 #include <asio/awaitable.hpp>
+#include <asio/execution_context.hpp>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -61,7 +62,9 @@ class Response {
 
 class Client {
   public:
-    explicit Client(const ClientOptions& options = {});
+    // Sends through the engine of `run_time`; what awaits a transfer when that run time shuts
+    // down is told it was cancelled.
+    explicit Client(asio::execution_context& run_time, ClientOptions options = {});
 
     // Sends the request; completes once the head of the final response has arrived (after any
     // redirects it follows), or with the failure.
@@ -69,12 +72,8 @@ class Client {
 
   private:
     std::shared_ptr<Engine> engine_;
+    ClientOptions options_;
 };
-
-// Ends the transfers of every client, for the end of the program: what waits on one completes as
-// cancelled (posted to its executor, which must still exist) and nothing is sent any more. Call
-// it once no task runs, so that none starts another request.
-void stop_all_clients();
 
 // Reads the rest of a body into one buffer.
 asio::awaitable<std::expected<std::string, Error>> read_body(Response& response);

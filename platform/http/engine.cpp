@@ -1,6 +1,5 @@
 #include "http/engine.hpp"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -32,34 +31,11 @@ CURLM* new_multi() {
     return multi;
 }
 
-// Every engine alive, so that the end of the program can stop them all. Never destroyed: an
-// engine may outlive the static objects.
-struct Registry {
-    std::mutex mutex;
-    std::vector<Engine*> engines;
-};
-
-Registry& registry() {
-    static auto* const instance = new Registry;
-    return *instance;
-}
-
 }  // namespace
 
-Engine::Engine(ClientOptions options)
-    : options_(std::move(options)), multi_(new_multi()), thread_([this] { run(); }) {
-    Registry& all = registry();
-    const std::lock_guard lock(all.mutex);
-    all.engines.push_back(this);
-}
+Engine::Engine() : multi_(new_multi()), thread_([this] { run(); }) {}
 
 Engine::~Engine() {
-    {
-        // Out of the registry first, so that stop_all_engines never stops it at the same time.
-        Registry& all = registry();
-        const std::lock_guard lock(all.mutex);
-        std::erase(all.engines, this);
-    }
     stop();
     curl_multi_cleanup(multi_);
 }
@@ -72,21 +48,22 @@ void Engine::stop() {
         }
         curl_multi_wakeup(multi_);
         thread_.join();
+        // Here rather than on the transfer thread: what waits is told on the thread that stops
+        // the engine, the one shutting its run time down.
+        for (auto& [id, transfer] : transfers_) {
+            transfer->abandon();
+            detach(*transfer);
+        }
+        transfers_.clear();
     });
 }
 
-void stop_all_clients() {
-    Registry& all = registry();
-    const std::lock_guard lock(all.mutex);
-    for (Engine* engine : all.engines) {
-        engine->stop();
-    }
-}
-
-void Engine::start(std::uint64_t id, Request request, CompletionPtr<StartResult> on_head) {
-    post([this, id, request = std::move(request), on_head = std::move(on_head)]() mutable {
+void Engine::start(std::uint64_t id, Request request, ClientOptions options,
+                   CompletionPtr<StartResult> on_head) {
+    post([this, id, request = std::move(request), options = std::move(options),
+          on_head = std::move(on_head)]() mutable {
         auto transfer = std::make_unique<Transfer>(id, std::move(request), std::move(on_head));
-        if (!transfer->prepare(options_)) {
+        if (!transfer->prepare(options)) {
             return;
         }
         if (const CURLMcode code = curl_multi_add_handle(multi_, transfer->easy());
@@ -157,11 +134,6 @@ void Engine::run() {
         collect_finished();
         curl_multi_poll(multi_, nullptr, 0, idle_poll_ms, nullptr);
     }
-    for (auto& [id, transfer] : transfers_) {
-        transfer->abandon();
-        detach(*transfer);
-    }
-    transfers_.clear();
 }
 
 void Engine::collect_finished() {

@@ -1,7 +1,8 @@
 #pragma once
-// The transfer thread behind a Client: one curl multi handle (with its connection cache) driven
-// by a thread of its own. Callers hand it commands from any thread; it runs them, drives the
-// transfers and completes each waiting operation on that operation's executor.
+// The transfer thread behind the clients of one run time: one curl multi handle (with its
+// connection cache) driven by a thread of its own. Callers hand it commands from any thread; it
+// runs them, drives the transfers and completes each waiting operation on that operation's
+// executor. Its run time's EngineService stops it.
 
 #include <curl/curl.h>
 
@@ -24,20 +25,22 @@ class Transfer;
 
 class Engine {
   public:
-    explicit Engine(ClientOptions options);
+    Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     // Stops the thread (see stop()). Never called on the transfer thread: that thread holds no
     // owning reference.
     ~Engine();
 
-    // Ends the thread once: operations still waiting complete as cancelled, commands that come
-    // later are never run. Safe from any thread but the transfer thread.
+    // Ends the thread once, then completes the operations still waiting as cancelled, on the
+    // calling thread; commands that come later are never run. Safe from any thread but the
+    // transfer thread.
     void stop();
 
     std::uint64_t new_id() { return next_id_.fetch_add(1, std::memory_order_relaxed); }
 
-    void start(std::uint64_t id, Request request, CompletionPtr<StartResult> on_head);
+    void start(std::uint64_t id, Request request, ClientOptions options,
+               CompletionPtr<StartResult> on_head);
     void read(std::uint64_t id, CompletionPtr<ChunkResult> reader);
     void abandon(std::uint64_t id);
 
@@ -50,7 +53,6 @@ class Engine {
     void detach(Transfer& transfer);
     void forget(std::uint64_t id);
 
-    ClientOptions options_;
     CURLM* multi_;
     std::atomic<std::uint64_t> next_id_{1};
 
@@ -58,7 +60,7 @@ class Engine {
     std::vector<Command> commands_;
     bool stopping_ = false;
 
-    // Touched only on the transfer thread.
+    // Touched only on the transfer thread, and by stop() once it has ended.
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;
 
     std::thread thread_;

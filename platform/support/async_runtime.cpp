@@ -1,6 +1,8 @@
 #include "async_runtime.hpp"
 
 #include <algorithm>
+#include <asio/post.hpp>
+#include <utility>
 
 namespace tarnwell {
 
@@ -16,6 +18,7 @@ AsyncRuntime::~AsyncRuntime() {
 }
 
 void AsyncRuntime::stop() {
+    end_lifelong_tasks();
     work_.reset();
     io_.stop();
     for (auto& worker : workers_) {
@@ -23,6 +26,41 @@ void AsyncRuntime::stop() {
             worker.join();
         }
     }
+}
+
+AsyncRuntime::Lifelong& AsyncRuntime::add_lifelong() {
+    const std::lock_guard lock(lifelong_mutex_);
+    return lifelong_.emplace_back(make_strand());
+}
+
+void AsyncRuntime::lifelong_ended(Lifelong& task) {
+    {
+        const std::lock_guard lock(lifelong_mutex_);
+        task.ended = true;
+    }
+    lifelong_change_.notify_all();
+}
+
+void AsyncRuntime::end_lifelong_tasks() {
+    std::unique_lock lock(lifelong_mutex_);
+    if (std::exchange(lifelong_ending_, true)) {
+        return;
+    }
+    for (Lifelong& task : lifelong_) {
+        if (!task.ended) {
+            // On the task's strand; a task that has ended by then has nothing left to cancel.
+            asio::post(task.strand, [this, &task] {
+                std::unique_lock still(lifelong_mutex_);
+                if (!task.ended) {
+                    still.unlock();
+                    task.signal.emit(asio::cancellation_type::terminal);
+                }
+            });
+        }
+    }
+    lifelong_change_.wait_for(lock, lifelong_end_limit, [this] {
+        return std::ranges::all_of(lifelong_, [](const Lifelong& task) { return task.ended; });
+    });
 }
 
 std::size_t AsyncRuntime::default_thread_count() {

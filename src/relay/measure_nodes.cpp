@@ -12,6 +12,7 @@
 #include "relay/ping_round.hpp"
 #include "relay/recorders.hpp"
 #include "relay/upload_ping_results.hpp"
+#include "support/end_if_cancelled.hpp"
 
 namespace tarnwell {
 namespace {
@@ -40,6 +41,7 @@ asio::awaitable<Internal<>> upload_round(http::Client& client, const Diagnostics
         co_return std::unexpected(std::move(uploaded.error()));
     }
     if (!*uploaded) {
+        co_await end_if_cancelled();
         const std::string line = "Error sending data to API: " + uploaded->error() + "\n";
         std::fputs(line.c_str(), stderr);
     }

@@ -14,6 +14,7 @@
 #include "relay/recorders.hpp"
 #include "support/async_runtime.hpp"
 #include "support/atomic_file.hpp"
+#include "support/end_if_cancelled.hpp"
 
 namespace tarnwell {
 namespace {
@@ -48,6 +49,7 @@ asio::awaitable<Internal<>> run_cycle(const RelayTask& task) {
             co_return std::unexpected(std::move(fetched.error()));
         }
         if (!*fetched) {
+            co_await end_if_cancelled();
             const std::string line = "Error fetching static nodes: " + fetched->error() + "\n";
             std::fputs(line.c_str(), stderr);
             co_return record_cycle_failed(task.diagnostics, fetched->error());
@@ -83,7 +85,7 @@ asio::awaitable<Internal<>> relay_loop(shell::AppHandle app, RelaySettings setti
     }
     remove_stale_temporaries(*directory / static_nodes_tag_file);
     remove_stale_temporaries(*directory / static_nodes_file);
-    http::Client client;
+    http::Client client(app.runtime().context());
     const RelayTask task{.app = app,
                          .app_state = *app_state,
                          .diagnostics = *diagnostics,
@@ -108,7 +110,7 @@ asio::awaitable<void> relay_task_poll(shell::AppHandle app) {
 }
 
 void spawn_relay_task(const shell::AppHandle& app) {
-    app.runtime().spawn_detached(relay_task_poll(app));
+    app.runtime().spawn_lifelong(relay_task_poll(app));
 }
 
 }  // namespace tarnwell

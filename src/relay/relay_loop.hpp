@@ -12,15 +12,17 @@
 namespace tarnwell {
 
 // Returns only when the local data directory cannot be resolved or created (recorded as the
-// relay's fatal error), or fails with an internal error; otherwise it never ends. Needs
+// relay's fatal error), or fails with an internal error; otherwise it ends only when cancelled
+// (operation_aborted), reporting nothing of the operation it was waiting on. Needs
 // DiagnosticsState and AppState managed by the application.
 asio::awaitable<Internal<>> relay_loop(shell::AppHandle app,
                                        RelaySettings settings = RelaySettings());
 
-// The task's body: runs relay_loop to its end. Nothing awaits, joins or stops it.
+// The task's body: runs relay_loop to its end. Nothing awaits or joins it.
 asio::awaitable<void> relay_task_poll(shell::AppHandle app);
 
-// Starts the task on a strand of the application's asynchronous run time.
+// Starts the task on a strand of the application's asynchronous run time, which ends it through
+// its cancellation signal when the run time stops.
 void spawn_relay_task(const shell::AppHandle& app);
 
 }  // namespace tarnwell

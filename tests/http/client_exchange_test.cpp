@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <asio/co_spawn.hpp>
+#include <asio/io_context.hpp>
 #include <asio/strand.hpp>
 #include <asio/thread_pool.hpp>
 #include <asio/use_future.hpp>
@@ -30,7 +31,9 @@ class ClientExchange : public ::testing::Test {
     }
 
     FakeService fake;
-    Client client;
+    // Owns the HTTP engine the client sends through; it need not run.
+    asio::io_context run_time;
+    Client client{run_time};
 };
 
 TEST_F(ClientExchange, ReturnsTheHeadInOrderAndTheWholeBody) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <asio/experimental/awaitable_operators.hpp>
+#include <asio/io_context.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "http/client.hpp"
@@ -49,7 +51,9 @@ class ClientFailure : public ::testing::Test {
     }
 
     FakeService fake;
-    Client client;
+    // Owns the HTTP engine the client sends through; it need not run.
+    asio::io_context run_time;
+    Client client{run_time};
 };
 
 TEST_F(ClientFailure, RefusedConnectionGivesCurlsText) {
@@ -132,9 +136,10 @@ TEST_F(ClientFailure, OnlyWebSchemesAreFetched) {
     EXPECT_EQ(response.error().message, "Unsupported protocol");
 }
 
-// The end of the program: the workers stop first, then the transfers, then the run time goes.
-// A task still waiting on a reply must then be destroyed with the run time and never resumed;
-// the transfer thread must not hold it (nor reach the run time) once the run time is gone.
+// The end of the program: the workers stop first, then the run time's services shut down, the
+// HTTP engine among them, then the run time goes. A task still waiting on a reply must then be
+// destroyed with the run time and never resumed; the transfer thread must not hold it (nor reach
+// the run time) once the run time is gone.
 TEST(ClientAtExit, WaitingTasksAreDestroyedWithTheRunTimeAndNeverResumed) {
     FakeService fake;
     fake.add_fault("/silent", {{"silent", true}});
@@ -146,17 +151,33 @@ TEST(ClientAtExit, WaitingTasksAreDestroyedWithTheRunTimeAndNeverResumed) {
                                std::atomic<bool>& done) -> asio::awaitable<void> {
         auto response = co_await client.send(std::move(request));
         done = true;
-    }(Client(), request_to(fake.origin() + "/silent"), std::move(frame_alive), resumed));
+    }(Client(runtime->context()), request_to(fake.origin() + "/silent"), std::move(frame_alive),
+                                                        resumed));
     for (int tries = 0; fake.requests().empty() && tries < 500; ++tries) {
         std::this_thread::sleep_for(10ms);
     }
     ASSERT_EQ(fake.requests().size(), 1U) << "the request never reached the server";
 
-    runtime->stop();
-    stop_all_clients();
     runtime.reset();
     EXPECT_TRUE(frame_watch.expired()) << "the waiting task outlived the run time";
     EXPECT_FALSE(resumed);
+}
+
+// The page's HTTP plug-in may still hold a body when the run time has gone.
+TEST(ClientAtExit, AResponseKeptPastTheRunTimeCanStillBeDropped) {
+    FakeService fake;
+    fake.add_fault("/stalled", {{"status", 200}, {"body", "late"}, {"stall_body_ms", 3000}});
+    std::optional<Response> kept;
+    {
+        asio::io_context run_time;
+        kept = run_coroutine([&]() -> asio::awaitable<std::optional<Response>> {
+            auto response = co_await Client(run_time).send(request_to(fake.origin() + "/stalled"));
+            co_return response ? std::optional(std::move(*response)) : std::nullopt;
+        }());
+    }
+    ASSERT_TRUE(kept.has_value()) << "the head never came";
+    EXPECT_EQ(kept->head().status, 200);
+    kept.reset();  // abandons its transfer on the stopped engine
 }
 
 }  // namespace

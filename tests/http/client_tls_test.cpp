@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <asio/io_context.hpp>
 #include <cstdlib>
 #include <filesystem>
 
@@ -47,18 +48,20 @@ class ClientTls : public ::testing::Test {
     TempDir dir;
     std::filesystem::path cert = make_certificate(dir);
     FakeService fake{{.tls_cert = cert, .tls_key = dir.path() / "key.pem"}};
+    // Owns the HTTP engine the clients send through; it need not run.
+    asio::io_context run_time;
 };
 
 TEST_F(ClientTls, RefusesACertificateItDoesNotTrust) {
     fake.set_file("a.txt", "secret");
-    auto body = fetch(Client());
+    auto body = fetch(Client(run_time));
     ASSERT_FALSE(body);
     EXPECT_EQ(body.error().message, "SSL peer certificate or SSH remote key was not OK");
 }
 
 TEST_F(ClientTls, AcceptsACertificateFromTheExtraCaFile) {
     fake.set_file("a.txt", "secret");
-    EXPECT_EQ(fetch(Client({.extra_ca_file = cert})), "secret");
+    EXPECT_EQ(fetch(Client(run_time, {.extra_ca_file = cert})), "secret");
 }
 
 }  // namespace

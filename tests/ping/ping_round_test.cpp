@@ -312,7 +312,7 @@ TEST_F(RoundTest, WithoutALimitTheRoundLeavesDescriptorsForCommandsAndRequests) 
     const auto udp = run_on_this_thread(udp_ping("127.0.0.1", direct.port()));
     EXPECT_TRUE(udp) << udp.error();
     const auto fetched = run_on_this_thread([&]() -> asio::awaitable<std::string> {
-        http::Client client;
+        http::Client client(runtime_.context());
         auto response = co_await client.send(
             http::Request("GET", service.origin() + "/static/staticnodes.json"));
         if (!response) {

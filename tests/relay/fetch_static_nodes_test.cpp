@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <asio/io_context.hpp>
+
 #include "native/run_coroutine.hpp"
 #include "relay_fixture.hpp"
 
@@ -34,7 +36,9 @@ class FetchStaticNodes : public ::testing::Test {
     std::filesystem::path etag_path = dir.path() / "staticnodes.etag";
     std::filesystem::path nodes_path = dir.path() / "staticnodes.json";
     DiagnosticsState diagnostics = new_diagnostics_state();
-    http::Client client;
+    // Owns the HTTP engine the client sends through; it need not run.
+    asio::io_context run_time;
+    http::Client client{run_time};
 };
 
 TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {

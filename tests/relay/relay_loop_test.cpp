@@ -118,6 +118,21 @@ class RelayLoop : public ::testing::Test {
 
     std::shared_ptr<DiagnosticsState> diagnostics() const { return app.state<DiagnosticsState>(); }
 
+    // Starts the loop as the setup hook starts the task (on the test's service) and, once
+    // `reached` holds, stops the run time as the end of the program does; gives what was written
+    // to standard error meanwhile.
+    std::string stop_run_time_once(const std::function<bool()>& reached) {
+        const auto handles = core.use_count();
+        ::testing::internal::CaptureStderr();
+        runtime.spawn_lifelong(relay_loop(app, settings));
+        const bool got_there = wait_until(reached);
+        runtime.stop();
+        auto printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(got_there);
+        EXPECT_EQ(core.use_count(), handles) << "the task outlived the run time's workers";
+        return printed;
+    }
+
     std::vector<Event> events_copy() {
         std::lock_guard lock(mutex);
         return events;
@@ -310,6 +325,23 @@ TEST_F(RelayLoop, FailedUploadIsFollowedByTheNextRoundsCumulativeOne) {
               "HTTP 500 Internal Server Error");
     EXPECT_EQ(rounds[1].upload_status, UploadStatus::succeeded);
     EXPECT_EQ(rounds[2].upload_status, UploadStatus::succeeded);
+}
+
+// At exit the run time ends the task through its cancellation signal, whatever it waits on: the
+// task lets go of the application before the workers stop, and reports nothing of the wait it
+// left.
+TEST_F(RelayLoop, RunTimeStopEndsTheTaskWaitingBetweenCycles) {
+    testing::FakeFleet fleet({"udp:127.77.7.1"});
+    serve_node_list(node(1, "127.77.7.1"));
+    EXPECT_EQ(
+        stop_run_time_once([this] { return relay_record(*diagnostics()).cycles_completed >= 1; }),
+        "");
+}
+
+TEST_F(RelayLoop, RunTimeStopEndsTheTaskWaitingOnTheCatalogue) {
+    fake.add_fault("/static/staticnodes.json", {{"silent", true}});
+    EXPECT_EQ(stop_run_time_once([this] { return !fake.requests().empty(); }), "");
+    EXPECT_EQ(relay_record(*diagnostics()).cycles_completed, 0U);
 }
 
 TEST_F(RelayLoop, DataDirectoryThatCannotBeMadeEndsTheTaskBeforeAnyCycle) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <asio/io_context.hpp>
+
 #include "native/run_coroutine.hpp"
 #include "relay_fixture.hpp"
 #include "support/json_reader.hpp"
@@ -43,7 +45,9 @@ class UploadPingResults : public ::testing::Test {
 
     testing::FakeService fake;
     DiagnosticsState diagnostics = new_diagnostics_state();
-    http::Client client;
+    // Owns the HTTP engine the client sends through; it need not run.
+    asio::io_context run_time;
+    http::Client client{run_time};
 };
 
 TEST_F(UploadPingResults, PostsTheResultsAsOneCompactJsonArray) {

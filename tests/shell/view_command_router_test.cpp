@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,12 +23,14 @@ class RecordingPlugin final : public Plugin {
     std::string_view name() const override { return name_; }
     void invoke(std::string_view command, Invocation invocation, const CallSite& site) override {
         calls.push_back(std::string(command) + "@" + std::string(site.window_label));
+        last_site.emplace(site);
         if (command == "throw") {
             throw std::runtime_error("boom");
         }
         invocation.resolve(nlohmann::json(std::string(command)));
     }
     std::vector<std::string> calls;
+    std::optional<CallSite> last_site;  // as a task would keep it
 
   private:
     std::string name_;
@@ -105,6 +108,18 @@ TEST_F(CommandRouterTest, NamesTheHandlerDoesNotTakeAreNotFound) {
             EXPECT_EQ(answer.body(), "Command " + std::string(name) + " not found");
         }
     }
+}
+
+TEST_F(CommandRouterTest, APluginKeepsItsCallersHandlePastTheRouter) {
+    {
+        auto router = make_router(InvokeHandler());
+        router.open();
+        Answer answer;
+        router.route(answer.invocation("plugin:window|title"), main);
+        ASSERT_TRUE(answer.ok());
+    }
+    ASSERT_TRUE(window.last_site.has_value());
+    EXPECT_EQ(&window.last_site->app.core(), &app.core());
 }
 
 TEST_F(CommandRouterTest, PluginCommandsAreCheckedThenReachTheirPlugin) {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string_view>
 
-#include "http/client.hpp"
 #include "shell/bridge/event_hub.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/web_shell.hpp"
@@ -141,10 +140,9 @@ std::expected<void, std::string> Builder::run(Context given, int argc, char** ar
         plugin->on_exit(app);
     }
     // No task may outlive what it uses, and nothing may reach the run time once it is gone: the
-    // workers stop, then every HTTP transfer completes as cancelled into the stopped run time,
-    // which then destroys the tasks left in it, all before the plug-ins go.
-    runtime->stop();
-    http::stop_all_clients();
+    // workers stop, then the run time's services shut down (every HTTP transfer completes as
+    // cancelled into the stopped run time) and it destroys the tasks left in it, all before the
+    // plug-ins go.
     runtime.reset();
     return {};
 }

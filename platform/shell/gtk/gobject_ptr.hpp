@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "shell/gtk/glib_ptr.hpp"
+
 namespace tarnwell::shell::gtk {
 
-struct GObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
+using GObjectUnref = Release<&g_object_unref>;
 
 template <class T>
 using GObjectPtr = std::unique_ptr<T, GObjectUnref>;

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "shell/acl/permission_set.hpp"
+#include "shell/gtk/glib_ptr.hpp"
+#include "shell/gtk/gobject_ptr.hpp"
 
 namespace tarnwell::shell::gtk {
 
@@ -52,12 +54,12 @@ struct Pending {
 
 void answer_launch(GObject*, GAsyncResult* result, gpointer data) {
     std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
-    GError* error = nullptr;
-    if (g_app_info_launch_default_for_uri_finish(result, &error)) {
+    GError* failure = nullptr;
+    if (g_app_info_launch_default_for_uri_finish(result, &failure)) {
         pending->invocation.resolve(nlohmann::json(nullptr));
     } else {
+        const GErrorPtr error(failure);
         pending->invocation.reject(error->message);
-        g_error_free(error);
     }
 }
 
@@ -82,17 +84,17 @@ void open_url(OpenerPlugin&, const CallSite& site, const OpenUrlArgs& args,
     launch(std::make_unique<Pending>(Pending{.invocation = std::move(invocation)}), args.url);
 }
 
+// `bus` comes with the reference got_session_bus handed on.
 void shown_in_file_manager(GObject* bus, GAsyncResult* result, gpointer data) {
     std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
-    GError* error = nullptr;
-    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error);
-    g_object_unref(bus);
-    if (reply != nullptr) {
-        g_variant_unref(reply);
+    const auto connection = adopt(G_DBUS_CONNECTION(bus));
+    GError* failure = nullptr;
+    const GVariantPtr reply(g_dbus_connection_call_finish(connection.get(), result, &failure));
+    const GErrorPtr error(failure);
+    if (reply) {
         pending->invocation.resolve(nlohmann::json(nullptr));
         return;
     }
-    g_error_free(error);
     const std::string folder = pending->fallback_uri;
     launch(std::move(pending), folder);
 }
@@ -105,16 +107,17 @@ struct RevealStart {
 void got_session_bus(GObject*, GAsyncResult* result, gpointer data) {
     std::unique_ptr<RevealStart> start(static_cast<RevealStart*>(data));
     auto pending = std::make_unique<Pending>(std::move(start->pending));
-    GError* error = nullptr;
-    GDBusConnection* bus = g_bus_get_finish(result, &error);
+    GError* failure = nullptr;
+    GDBusConnection* bus = g_bus_get_finish(result, &failure);
+    const GErrorPtr error(failure);
     if (bus == nullptr) {
-        g_error_free(error);
         const std::string folder = pending->fallback_uri;
         return launch(std::move(pending), folder);
     }
     const std::array<const gchar*, 2> items = {start->item_uri.c_str(), nullptr};
     GVariant* arguments = g_variant_new("(^ass)", items.data(), "");
-    // Without a file manager on the bus the call fails, and the folder opens instead.
+    // Without a file manager on the bus the call fails, and the folder opens instead. The bus
+    // reference goes with the call to its answer.
     g_dbus_connection_call(bus, file_manager_bus_name, file_manager_path, file_manager_bus_name,
                            "ShowItems", arguments, nullptr, G_DBUS_CALL_FLAGS_NONE,
                            file_manager_timeout_ms, nullptr, shown_in_file_manager,
@@ -123,19 +126,14 @@ void got_session_bus(GObject*, GAsyncResult* result, gpointer data) {
 
 // The file's URI and its folder's, or nullopt when there is no such file.
 std::optional<std::pair<std::string, std::string>> file_and_folder_uris(const std::string& path) {
-    GFile* file = g_file_new_for_path(path.c_str());
-    GFile* parent = g_file_get_parent(file);
-    std::optional<std::pair<std::string, std::string>> uris;
-    if (g_file_query_exists(file, nullptr)) {
-        gchar* item = g_file_get_uri(file);
-        gchar* folder = g_file_get_uri(parent != nullptr ? parent : file);
-        uris.emplace(item, folder);
-        g_free(folder);
-        g_free(item);
+    const auto file = adopt(g_file_new_for_path(path.c_str()));
+    if (!g_file_query_exists(file.get(), nullptr)) {
+        return std::nullopt;
     }
-    g_clear_object(&parent);
-    g_object_unref(file);
-    return uris;
+    const auto parent = adopt(g_file_get_parent(file.get()));
+    const GStrPtr item(g_file_get_uri(file.get()));
+    const GStrPtr folder(g_file_get_uri(parent ? parent.get() : file.get()));
+    return std::pair<std::string, std::string>(item.get(), folder.get());
 }
 
 void reveal_item_in_dir(OpenerPlugin&, const CallSite&, const RevealArgs& args,

@@ -8,7 +8,9 @@
 
 #include "shell/bridge/page_origin.hpp"
 #include "shell/bridge/page_scripts.hpp"
+#include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/web_shell.hpp"
+#include "shell/gtk/webkit_ptr.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -31,15 +33,15 @@ PageWindow* PageWindow::open(WebShell& shell, const WindowConfig& config, bool a
 PageWindow::PageWindow(WebShell& shell, const WindowConfig& config, bool automation)
     : shell_(shell), label_(config.label) {
     content_manager_ = make_content_manager();
-    WebKitSettings* settings = webkit_settings_new();
-    webkit_settings_set_enable_developer_extras(settings, shell_.context().dev_url.has_value());
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                       //
-                                         "web-context", shell_.web_context(),        //
-                                         "user-content-manager", content_manager_,   //
-                                         "settings", settings,                       //
-                                         "is-controlled-by-automation", automation,  //
+    const auto settings = adopt(webkit_settings_new());
+    webkit_settings_set_enable_developer_extras(settings.get(),
+                                                shell_.context().dev_url.has_value());
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                            //
+                                         "web-context", shell_.web_context(),             //
+                                         "user-content-manager", content_manager_.get(),  //
+                                         "settings", settings.get(),                      //
+                                         "is-controlled-by-automation", automation,       //
                                          nullptr));
-    g_object_unref(settings);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
     g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
@@ -63,39 +65,36 @@ PageWindow::PageWindow(WebShell& shell, const WindowConfig& config, bool automat
 
 PageWindow::~PageWindow() {
     drop_outbox();
-    g_signal_handlers_disconnect_by_data(content_manager_, this);
+    g_signal_handlers_disconnect_by_data(content_manager_.get(), this);
     const std::string handler(bridge_handler);
     const std::string world(bridge_world);
     webkit_user_content_manager_unregister_script_message_handler_in_world(
-        content_manager_, handler.c_str(), world.c_str());
-    g_object_unref(content_manager_);
+        content_manager_.get(), handler.c_str(), world.c_str());
 }
 
-WebKitUserContentManager* PageWindow::make_content_manager() {
-    WebKitUserContentManager* manager = webkit_user_content_manager_new();
+GObjectPtr<WebKitUserContentManager> PageWindow::make_content_manager() {
+    auto manager = adopt(webkit_user_content_manager_new());
     const std::string handler(bridge_handler);
     const std::string world(bridge_world);
-    webkit_user_content_manager_register_script_message_handler_with_reply(manager, handler.c_str(),
-                                                                           world.c_str());
+    webkit_user_content_manager_register_script_message_handler_with_reply(
+        manager.get(), handler.c_str(), world.c_str());
     const std::string signal = "script-message-with-reply-received::" + handler;
-    g_signal_connect(manager, signal.c_str(), G_CALLBACK(on_message), this);
+    g_signal_connect(manager.get(), signal.c_str(), G_CALLBACK(on_message), this);
 
     // Both scripts go only into the top frame, and only of the app's own origin.
     const std::string pattern = script_pattern(shell_.app_origin());
     const std::array<const gchar*, 2> allow = {pattern.c_str(), nullptr};
     const std::string bridge(page_bridge_script());
     const std::string relay(page_relay_script());
-    WebKitUserScript* bridge_script =
+    const UserScriptPtr bridge_script(
         webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
-    WebKitUserScript* relay_script = webkit_user_script_new_for_world(
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr));
+    const UserScriptPtr relay_script(webkit_user_script_new_for_world(
         relay.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world.c_str(), allow.data(), nullptr);
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world.c_str(), allow.data(), nullptr));
     // The relay first: the bridge's requests need it.
-    webkit_user_content_manager_add_script(manager, relay_script);
-    webkit_user_content_manager_add_script(manager, bridge_script);
-    webkit_user_script_unref(relay_script);
-    webkit_user_script_unref(bridge_script);
+    webkit_user_content_manager_add_script(manager.get(), relay_script.get());
+    webkit_user_content_manager_add_script(manager.get(), bridge_script.get());
     return manager;
 }
 
@@ -122,21 +121,21 @@ void PageWindow::apply_icon() {
     if (png.empty()) {
         return;
     }
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    GError* error = nullptr;
-    const bool loaded = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()),
-                                                png.size(), &error) &&
-                        gdk_pixbuf_loader_close(loader, &error);
+    const auto loader = adopt(gdk_pixbuf_loader_new());
+    GError* failure = nullptr;
+    const bool loaded =
+        gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()),
+                                png.size(), &failure) &&
+        gdk_pixbuf_loader_close(loader.get(), &failure);
+    const GErrorPtr error(failure);
     if (loaded) {
-        gtk_window_set_icon(window_, gdk_pixbuf_loader_get_pixbuf(loader));
+        gtk_window_set_icon(window_, gdk_pixbuf_loader_get_pixbuf(loader.get()));
     } else {
         // The window goes on without an icon.
         std::cerr << "window icon not loaded: " << (error ? error->message : "unknown error")
                   << '\n';
-        g_clear_error(&error);
-        gdk_pixbuf_loader_close(loader, nullptr);
+        gdk_pixbuf_loader_close(loader.get(), nullptr);
     }
-    g_object_unref(loader);
 }
 
 void PageWindow::post_message(const std::string& message) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "shell/context/context.hpp"
+#include "shell/gtk/gobject_ptr.hpp"
 
 namespace tarnwell::shell::gtk {
 
@@ -35,7 +36,7 @@ class PageWindow {
     PageWindow(WebShell& shell, const WindowConfig& config, bool automation);
     ~PageWindow();
 
-    WebKitUserContentManager* make_content_manager();
+    GObjectPtr<WebKitUserContentManager> make_content_manager();
     void apply_options(const WindowConfig& config);
     void apply_icon();
     void drop_outbox();
@@ -53,7 +54,7 @@ class PageWindow {
     std::string label_;
     GtkWindow* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
-    WebKitUserContentManager* content_manager_ = nullptr;
+    GObjectPtr<WebKitUserContentManager> content_manager_;
     // The deliveries waiting for the next evaluation, as one script.
     std::string outbox_;
     guint flush_source_ = 0;

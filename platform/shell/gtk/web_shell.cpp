@@ -11,8 +11,10 @@
 #include "shell/bridge/bridge_protocol.hpp"
 #include "shell/bridge/page_origin.hpp"
 #include "shell/context/asset_server.hpp"
+#include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/page_window.hpp"
+#include "shell/gtk/webkit_ptr.hpp"
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -53,7 +55,7 @@ WebShell::WebShell(const Context& context, AppHandle app, bool automation)
     auto data_manager = make_data_manager(app_);
     web_context_ = adopt(webkit_web_context_new_with_website_data_manager(data_manager.get()));
     // Only once WebKit is set up: a script context made before it stalls every web view.
-    reply_context_ = std::shared_ptr<JSCContext>(jsc_context_new(), g_object_unref);
+    reply_context_ = std::shared_ptr<JSCContext>(jsc_context_new(), GObjectUnref{});
     webkit_web_context_set_sandbox_enabled(web_context_.get(), TRUE);
 
     const std::string scheme(app_scheme);
@@ -126,9 +128,7 @@ void WebShell::handle_message(PageWindow& window, JSCValue* value,
         webkit_script_message_reply_return_error_message(reply, "malformed bridge message");
         return;
     }
-    gchar* raw = jsc_value_to_string(value);
-    const std::string text(raw);
-    g_free(raw);
+    const std::string text(GStrPtr(jsc_value_to_string(value)).get());
     auto request = decode_bridge_request(text);
     if (!request) {
         webkit_script_message_reply_return_error_message(reply, request.error().c_str());
@@ -147,12 +147,10 @@ Responder WebShell::reply_to(WebKitScriptMessageReply* reply, std::uint64_t requ
     return [reply, request_id, js = reply_context_](Reply answer) {
         // Written on the answering thread: a report is large, the main thread only hands it on.
         post_to_main_thread([reply, js, message = encode_reply(request_id, answer)] {
-            GBytes* bytes = g_bytes_new(message.data(), message.size());
-            JSCValue* value = jsc_value_new_string_from_bytes(js.get(), bytes);
-            webkit_script_message_reply_return_value(reply, value);
-            g_object_unref(value);
-            g_bytes_unref(bytes);
-            webkit_script_message_reply_unref(reply);
+            const ScriptMessageReplyPtr taken(reply);  // the reference taken above
+            const GBytesPtr bytes(g_bytes_new(message.data(), message.size()));
+            const auto value = adopt(jsc_value_new_string_from_bytes(js.get(), bytes.get()));
+            webkit_script_message_reply_return_value(taken.get(), value.get());
         });
     };
 }
@@ -184,16 +182,14 @@ void WebShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self)
 
 void WebShell::serve(WebKitURISchemeRequest* request) {
     if (!is_on_origin(webkit_uri_scheme_request_get_uri(request), embedded_origin)) {
-        GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found");
-        webkit_uri_scheme_request_finish_error(request, error);
-        g_error_free(error);
+        const GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found"));
+        webkit_uri_scheme_request_finish_error(request, error.get());
         return;
     }
     const AssetResponse asset =
         serve_asset(context_.assets, webkit_uri_scheme_request_get_path(request));
-    GBytes* bytes = g_bytes_new(asset.body.data(), asset.body.size());
-    auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes));
-    g_bytes_unref(bytes);
+    const GBytesPtr bytes(g_bytes_new(asset.body.data(), asset.body.size()));
+    auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
     auto response =
         adopt(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(asset.body.size())));
     webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(asset.status),
@@ -215,12 +211,11 @@ void WebShell::enable_automation() {
 void WebShell::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
                                      gpointer self) {
     auto* shell = static_cast<WebShell*>(self);
-    WebKitApplicationInfo* info = webkit_application_info_new();
+    const ApplicationInfoPtr info(webkit_application_info_new());
     // The name a WebDriver client asks for as its browserName.
-    webkit_application_info_set_name(info, "tarnwell");
-    set_version(info, shell->context_.info.version);
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
+    webkit_application_info_set_name(info.get(), "tarnwell");
+    set_version(info.get(), shell->context_.info.version);
+    webkit_automation_session_set_application_info(session, info.get());
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), self);
 }
 

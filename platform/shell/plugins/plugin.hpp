@@ -10,9 +10,10 @@
 
 namespace tarnwell::shell {
 
-// Where a plug-in command came from.
+// Where a plug-in command came from. The handle is the site's own copy (cheap), so a site may be
+// kept, or moved into a task, past the call; the label is only valid during the call.
 struct CallSite {
-    const AppHandle& app;
+    AppHandle app;
     std::string_view window_label;
 };
 

@@ -163,7 +163,7 @@ asio::awaitable<void> read_chunk(std::shared_ptr<Bodies> bodies, ResourceId id,
 
 }  // namespace
 
-HttpPlugin::HttpPlugin(const http::ClientOptions& options) : client_(options) {}
+HttpPlugin::HttpPlugin(http::ClientOptions options) : options_(std::move(options)) {}
 
 std::span<const HttpPlugin::Entry> HttpPlugin::commands() {
     static constexpr std::array table{
@@ -194,13 +194,14 @@ void HttpPlugin::fetch(const CallSite& site, Invocation& invocation) {
     invocation.resolve(nlohmann::json(id));
 }
 
-void HttpPlugin::send(const CallSite&, const HttpResourceArgs& args, Invocation& invocation) {
+void HttpPlugin::send(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation) {
     auto request = requests_->find(args.rid);
     if (!request) {
         return invocation.reject(unknown_resource_text(args.rid));
     }
     // Everything that touches the request's cancellation signal runs on its strand.
-    asio::post(request->strand, [client = client_, requests = requests_, bodies = bodies_,
+    http::Client client(site.app.runtime().context(), options_);
+    asio::post(request->strand, [client = std::move(client), requests = requests_, bodies = bodies_,
                                  id = args.rid, request,
                                  invocation = std::move(invocation)]() mutable {
         asio::co_spawn(request->strand,

@@ -22,7 +22,7 @@ struct HttpResourceArgs {
 
 class HttpPlugin final : public TablePlugin<HttpPlugin> {
   public:
-    explicit HttpPlugin(const http::ClientOptions& options = {});
+    explicit HttpPlugin(http::ClientOptions options = {});
 
     std::string_view name() const override { return "http"; }
     static std::span<const Entry> commands();
@@ -39,7 +39,7 @@ class HttpPlugin final : public TablePlugin<HttpPlugin> {
     void cancel_request(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
     void cancel_body(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
 
-    http::Client client_;
+    http::ClientOptions options_;
     std::shared_ptr<ResourceTable<Request>> requests_ = std::make_shared<ResourceTable<Request>>();
     std::shared_ptr<ResourceTable<Body>> bodies_ = std::make_shared<ResourceTable<Body>>();
 };

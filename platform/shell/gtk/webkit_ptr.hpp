@@ -1,0 +1,18 @@
+#pragma once
+// Ownership of WebKit's reference-counted boxed values.
+
+#include <webkit2/webkit2.h>
+
+#include <memory>
+
+#include "shell/gtk/glib_ptr.hpp"
+
+namespace tarnwell::shell::gtk {
+
+using UserScriptPtr = std::unique_ptr<WebKitUserScript, Release<&webkit_user_script_unref>>;
+using ScriptMessageReplyPtr =
+    std::unique_ptr<WebKitScriptMessageReply, Release<&webkit_script_message_reply_unref>>;
+using ApplicationInfoPtr =
+    std::unique_ptr<WebKitApplicationInfo, Release<&webkit_application_info_unref>>;
+
+}  // namespace tarnwell::shell::gtk
