@@ -1,5 +1,5 @@
 // The cost of one direct_ping call, per protocol, against loopback peers: the whole call
-// (argument decoding, socket or echo requestor, the round trip, release) as the page's command
+// (socket or echo requestor, the round trip, release) as the page's command
 // pays it. `reported_rtt_ms` is the round-trip time the call answered with; ICMP answers in
 // whole milliseconds. Compare with the system's own ping on 127.0.0.1 (see run_probe_benchmarks).
 
@@ -14,14 +14,14 @@
 namespace tarnwell::bench {
 namespace {
 
-void measure(benchmark::State& state, const nlohmann::json& args) {
+void measure(benchmark::State& state, const DirectPingRequest& request) {
     asio::io_context io;
     double rtt_sum = 0;
     std::int64_t failures = 0;
     for (auto _ : state) {
         std::expected<DirectPingResult, std::string> answer;
         asio::co_spawn(
-            io, direct_ping(args),
+            io, direct_ping(request),
             [&answer](std::exception_ptr, std::expected<DirectPingResult, std::string> a) {
                 answer = std::move(a);
             });
@@ -39,17 +39,17 @@ void measure(benchmark::State& state, const nlohmann::json& args) {
 }
 
 void icmp(benchmark::State& state) {
-    measure(state, {{"ip", "127.0.0.1"}, {"port", 0U}, {"protocol", "ICMP"}});
+    measure(state, {.ip = "127.0.0.1", .port = 0, .protocol = "ICMP"});
 }
 
 void udp(benchmark::State& state) {
     const LoopbackEcho echo(0);
-    measure(state, {{"ip", "127.0.0.1"}, {"port", echo.port()}, {"protocol", "UDP"}});
+    measure(state, {.ip = "127.0.0.1", .port = echo.port(), .protocol = "UDP"});
 }
 
 void tcp(benchmark::State& state) {
     const LoopbackEcho echo(0);
-    measure(state, {{"ip", "127.0.0.1"}, {"port", echo.port()}, {"protocol", "TCP"}});
+    measure(state, {.ip = "127.0.0.1", .port = echo.port(), .protocol = "TCP"});
 }
 
 BENCHMARK(icmp)->Name("direct_ping/ICMP/127.0.0.1")->UseRealTime();

@@ -1,5 +1,7 @@
 #include "app/command_dispatcher.hpp"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,9 +13,31 @@
 #include "ping/direct_ping.hpp"
 #include "ping/direct_ping_result.hpp"
 #include "relay/app_state.hpp"
-#include "shell/bridge/command_args.hpp"
+#include "shell/bridge/command_table.hpp"
 #include "support/async_runtime.hpp"
 #include "support/internal_fault.hpp"
+
+namespace tarnwell {
+
+struct PingsArgs {
+    std::uint64_t pings = 0;
+};
+
+}  // namespace tarnwell
+
+template <>
+struct tarnwell::json::JsonRecord<tarnwell::PingsArgs> {
+    static constexpr std::string_view name = "PingsArgs";
+    static constexpr auto fields = std::tuple{Field{"pings", &PingsArgs::pings}};
+};
+
+template <>
+struct tarnwell::json::JsonRecord<tarnwell::DirectPingRequest> {
+    static constexpr std::string_view name = "DirectPingRequest";
+    static constexpr auto fields =
+        std::tuple{Field{"ip", &DirectPingRequest::ip}, Field{"port", &DirectPingRequest::port},
+                   Field{"protocol", &DirectPingRequest::protocol}};
+};
 
 namespace tarnwell {
 namespace {
@@ -24,6 +48,7 @@ constexpr const char* app_settings_unwritable = "Could not write app settings";
 constexpr const char* diagnostics_unreadable = "Could not read runtime diagnostics";
 
 using Answer = std::expected<nlohmann::json, std::string>;
+using Command = shell::Command<const shell::AppHandle&>;
 
 // A parameter filled from the shell's managed state.
 template <class T>
@@ -55,7 +80,7 @@ Answer unless_faulted(Body&& body, const char* fault_text) {
     }
 }
 
-void report_diagnostics(shell::Invocation& invocation, const shell::AppHandle& app) {
+void report_diagnostics(const shell::AppHandle& app, shell::Invocation& invocation) {
     constexpr std::string_view command = "get_report_diagnostics";
     auto state = managed<AppState>(app, "state", command);
     if (!state) {
@@ -82,7 +107,7 @@ void report_diagnostics(shell::Invocation& invocation, const shell::AppHandle& a
     asio::co_spawn(app.runtime().executor(), std::move(task), asio::detached);
 }
 
-void read_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
+void read_setting(const shell::AppHandle& app, shell::Invocation& invocation) {
     auto state = managed<AppState>(app, "state", "get_concurrent_pings");
     if (!state) {
         return invocation.reject(state.error());
@@ -91,30 +116,30 @@ void read_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
                                       app_settings_unreadable));
 }
 
-void write_setting(shell::Invocation& invocation, const shell::AppHandle& app) {
-    constexpr std::string_view command = "set_concurrent_pings";
-    auto pings = shell::decode_arg<std::uint64_t>(invocation.args(), command, "pings");
-    if (!pings) {
-        return invocation.reject(pings.error());
-    }
-    auto state = managed<AppState>(app, "state", command);
+void write_setting(const shell::AppHandle& app, const PingsArgs& args,
+                   shell::Invocation& invocation) {
+    auto state = managed<AppState>(app, "state", "set_concurrent_pings");
     if (!state) {
         return invocation.reject(state.error());
     }
     answer(invocation, unless_faulted(
                            [&]() -> Answer {
-                               auto stored = set_concurrent_pings(*pings, **state, app);
+                               auto stored = set_concurrent_pings(args.pings, **state, app);
                                return stored ? Answer(nullptr) : std::unexpected(stored.error());
                            },
                            app_settings_unwritable));
 }
 
-// The arguments travel undecoded into the task; it answers when the probe ends. Each call runs on
-// a strand of its own: its socket and its timer complete on the run time's threads and must never
-// run in parallel.
-void spawn_direct_ping(shell::Invocation& invocation, const shell::AppHandle& app) {
+// The arguments travel undecoded into the task, which decodes them and answers when the probe
+// ends. Each call runs on a strand of its own: its socket and its timer complete on the run
+// time's threads and must never run in parallel.
+void spawn_direct_ping(const shell::AppHandle& app, shell::Invocation& invocation) {
     auto task = [call = std::move(invocation)]() mutable -> asio::awaitable<void> {
-        auto result = co_await direct_ping(call.args());
+        auto request = shell::decode_args<DirectPingRequest>(call.args(), "direct_ping");
+        if (!request) {
+            co_return call.reject(std::move(request.error()));
+        }
+        auto result = co_await direct_ping(std::move(*request));
         if (result) {
             call.resolve_json_text(write_direct_ping_result(*result));
         } else {
@@ -124,22 +149,17 @@ void spawn_direct_ping(shell::Invocation& invocation, const shell::AppHandle& ap
     app.runtime().spawn_detached(std::move(task));
 }
 
+constexpr std::array commands{
+    Command::of<&report_diagnostics>("get_report_diagnostics"),
+    Command::of<&read_setting>("get_concurrent_pings"),
+    Command::of<&write_setting>("set_concurrent_pings"),
+    Command::of<&spawn_direct_ping>("direct_ping"),
+};
+
 }  // namespace
 
 bool dispatch_command(shell::Invocation& invocation, const shell::AppHandle& app) {
-    const std::string& name = invocation.command();
-    if (name == "get_report_diagnostics") {
-        report_diagnostics(invocation, app);
-    } else if (name == "get_concurrent_pings") {
-        read_setting(invocation, app);
-    } else if (name == "set_concurrent_pings") {
-        write_setting(invocation, app);
-    } else if (name == "direct_ping") {
-        spawn_direct_ping(invocation, app);
-    } else {
-        return false;
-    }
-    return true;
+    return shell::run_command(commands, invocation.command(), invocation, app);
 }
 
 }  // namespace tarnwell

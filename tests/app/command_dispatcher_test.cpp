@@ -1,5 +1,6 @@
 #include "app/command_dispatcher.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +23,8 @@
 
 namespace tarnwell {
 namespace {
+
+using ::testing::StartsWith;
 
 struct Call {
     bool handled = false;
@@ -185,6 +188,36 @@ TEST_F(Dispatcher, RunsDirectPingInATaskOfItsOwn) {
         call_later("direct_ping", {{"ip", "example.com"}, {"port", 80}, {"protocol", "TCP"}});
     ASSERT_TRUE(failed.ok);
     EXPECT_EQ(failed.body, R"({"rtt":1000.0,"error":"invalid socket address syntax"})");
+}
+
+TEST_F(Dispatcher, DecodesDirectPingArgumentsInOrderBeforeAnyProbe) {
+    const auto invalid = [](const std::string& key) {
+        return "invalid args `" + key + "` for command `direct_ping`: ";
+    };
+    const struct {
+        const char* args;
+        std::string rejection_start;
+    } cases[] = {
+        {R"({})", invalid("ip") + "command direct_ping missing required key ip"},
+        {R"(null)", invalid("ip") + "command direct_ping missing required key ip"},
+        {R"({"ip": 5, "port": "x", "protocol": "nope"})", invalid("ip")},
+        {R"({"ip": "127.0.0.1", "protocol": "UDP"})",
+         invalid("port") + "command direct_ping missing required key port"},
+        {R"({"ip": "127.0.0.1", "port": 70000, "protocol": "ICMP"})", invalid("port")},
+        {R"({"ip": "127.0.0.1", "port": -1, "protocol": "ICMP"})", invalid("port")},
+        {R"({"ip": "127.0.0.1", "port": 5.5, "protocol": "UDP"})", invalid("port")},
+        {R"({"ip": "127.0.0.1", "port": "5", "protocol": "TCP"})", invalid("port")},
+        {R"({"ip": "127.0.0.1", "port": 5})",
+         invalid("protocol") + "command direct_ping missing required key protocol"},
+        {R"({"ip": "127.0.0.1", "port": 5, "protocol": null})", invalid("protocol")},
+    };
+    for (const auto& c : cases) {
+        const auto answer = call_later("direct_ping", nlohmann::json::parse(c.args));
+        ASSERT_FALSE(answer.ok) << c.args;
+        EXPECT_THAT(answer.body, StartsWith(c.rejection_start)) << c.args;
+        // The missing-key texts are whole; type errors go on with the reader's description.
+        EXPECT_GT(answer.body.size(), invalid("ip").size()) << c.args;
+    }
 }
 
 // Replies that arrive right at the 1 s limit make the probe's wait and its timer finish together.

@@ -21,53 +21,25 @@ using testing::ClosedTcpPort;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing::run_on_this_thread;
-using ::testing::StartsWith;
 using testing::TcpListener;
 using testing::UdpResponder;
 
 using Answer = std::expected<DirectPingResult, std::string>;
 
-Answer call(nlohmann::json args) {
-    return run_on_this_thread(direct_ping(std::move(args)));
+Answer call(DirectPingRequest request) {
+    return run_on_this_thread(direct_ping(std::move(request)));
 }
 
-// Built as the page's parsed arguments arrive: a non-negative number is unsigned.
-nlohmann::json args(const std::string& ip, std::uint32_t port, const std::string& protocol) {
-    return {{"ip", ip}, {"port", port}, {"protocol", protocol}};
+DirectPingRequest args(const std::string& ip, std::uint16_t port, const std::string& protocol) {
+    return {.ip = ip, .port = port, .protocol = protocol};
+}
+
+std::string describe(const DirectPingRequest& request) {
+    return request.protocol + " " + request.ip + " " + std::to_string(request.port);
 }
 
 DirectPingResult failed(const std::string& error) {
     return {.rtt = 1000.0, .error = error};
-}
-
-TEST(DirectPing, ArgumentsAreDecodedInOrderAndRejectedBeforeAnyProbe) {
-    const auto invalid = [](const std::string& key) {
-        return "invalid args `" + key + "` for command `direct_ping`: ";
-    };
-    const struct {
-        const char* args;
-        std::string rejection_start;
-    } cases[] = {
-        {R"({})", invalid("ip") + "command direct_ping missing required key ip"},
-        {R"(null)", invalid("ip") + "command direct_ping missing required key ip"},
-        {R"({"ip": 5, "port": "x", "protocol": "nope"})", invalid("ip")},
-        {R"({"ip": "127.0.0.1", "protocol": "UDP"})",
-         invalid("port") + "command direct_ping missing required key port"},
-        {R"({"ip": "127.0.0.1", "port": 70000, "protocol": "ICMP"})", invalid("port")},
-        {R"({"ip": "127.0.0.1", "port": -1, "protocol": "ICMP"})", invalid("port")},
-        {R"({"ip": "127.0.0.1", "port": 5.5, "protocol": "UDP"})", invalid("port")},
-        {R"({"ip": "127.0.0.1", "port": "5", "protocol": "TCP"})", invalid("port")},
-        {R"({"ip": "127.0.0.1", "port": 5})",
-         invalid("protocol") + "command direct_ping missing required key protocol"},
-        {R"({"ip": "127.0.0.1", "port": 5, "protocol": null})", invalid("protocol")},
-    };
-    for (const auto& c : cases) {
-        const auto answer = call(nlohmann::json::parse(c.args));
-        ASSERT_FALSE(answer) << c.args;
-        EXPECT_THAT(answer.error(), StartsWith(c.rejection_start)) << c.args;
-        // The missing-key texts are whole; type errors go on with the reader's description.
-        EXPECT_GT(answer.error().size(), invalid("ip").size()) << c.args;
-    }
 }
 
 TEST(DirectPing, OnlyTheExactProtocolNamesAreAccepted) {
@@ -90,14 +62,14 @@ TEST(DirectPing, UdpAndTcpAnswerWithTheSampleOrTheFailureText) {
     for (const auto& success :
          {args("127.0.0.1", fits.port(), "UDP"), args("127.0.0.1", listener.port(), "TCP")}) {
         const auto answer = call(success);
-        ASSERT_TRUE(answer) << success.dump();
-        EXPECT_EQ(answer->error, std::nullopt) << success.dump() << ": " << *answer->error;
+        ASSERT_TRUE(answer) << describe(success);
+        EXPECT_EQ(answer->error, std::nullopt) << describe(success) << ": " << *answer->error;
         EXPECT_GT(*answer->rtt, 0.0);
         EXPECT_LT(*answer->rtt, 1000.0);
     }
 
     const struct {
-        nlohmann::json args;
+        DirectPingRequest args;
         std::string error;
     } failures[] = {
         {args("127.0.0.1", too_long.port(), "UDP"), "Message too long (os error 90)"},
@@ -109,7 +81,7 @@ TEST(DirectPing, UdpAndTcpAnswerWithTheSampleOrTheFailureText) {
         {args("localhost", listener.port(), "TCP"), "invalid socket address syntax"},
     };
     for (const auto& c : failures) {
-        EXPECT_EQ(call(c.args), failed(c.error)) << c.args.dump();
+        EXPECT_EQ(call(c.args), failed(c.error)) << describe(c.args);
     }
 }
 
@@ -140,10 +112,10 @@ TEST(DirectPing, ConcurrentCallsOnTheRunTimeAnswerIndependently) {
     ClosedTcpPort closed;
 
     AsyncRuntime runtime(2);
-    const auto start = [&runtime](nlohmann::json call_args) {
+    const auto start = [&runtime](DirectPingRequest call_args) {
         auto answer = std::make_shared<std::promise<Answer>>();
         runtime.spawn_detached(
-            [](nlohmann::json a,
+            [](DirectPingRequest a,
                std::shared_ptr<std::promise<Answer>> out) -> asio::awaitable<void> {
                 out->set_value(co_await direct_ping(std::move(a)));
             }(std::move(call_args), answer));
@@ -180,9 +152,9 @@ TEST(DirectPing, SamplesDoNotIncludeTheTimeTheReplyWaitedToBeRead) {
             co_return Answer{};
         }());
         const auto answer = testing::run_all_on_this_thread(std::move(tasks)).at(0);
-        ASSERT_TRUE(answer) << call_args.dump();
-        EXPECT_EQ(answer->error, std::nullopt) << call_args.dump();
-        EXPECT_LT(*answer->rtt, 50.0) << call_args.dump();
+        ASSERT_TRUE(answer) << describe(call_args);
+        EXPECT_EQ(answer->error, std::nullopt) << describe(call_args);
+        EXPECT_LT(*answer->rtt, 50.0) << describe(call_args);
     }
 }
 

@@ -43,8 +43,7 @@ class ProbesInNamespace : public ::testing::Test {
     static void expect_answers(const std::vector<Case>& cases) {
         std::vector<asio::awaitable<Answer>> calls;
         for (const auto& c : cases) {
-            calls.push_back(
-                direct_ping({{"ip", c.ip}, {"port", 10007U}, {"protocol", c.protocol}}));
+            calls.push_back(direct_ping({.ip = c.ip, .port = 10007, .protocol = c.protocol}));
         }
         const auto answers = testing::run_all_on_this_thread(std::move(calls));
         for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -86,8 +85,8 @@ TEST_F(ProbesInNamespace, SilentPeersAreGivenUpAfterOneSecond) {
     for (const char* protocol : {"UDP", "TCP", "ICMP"}) {
         SCOPED_TRACE(protocol);
         std::vector<asio::awaitable<Answer>> call;
-        call.push_back(direct_ping(
-            {{"ip", PeerNetwork::silent_address}, {"port", 10007U}, {"protocol", protocol}}));
+        call.push_back(
+            direct_ping({.ip = PeerNetwork::silent_address, .port = 10007, .protocol = protocol}));
         const auto start = std::chrono::steady_clock::now();
         const auto answer = testing::run_all_on_this_thread(std::move(call)).at(0);
         const auto elapsed = std::chrono::steady_clock::now() - start;

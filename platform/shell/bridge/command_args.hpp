@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include "support/json_reader.hpp"
@@ -26,6 +27,13 @@ inline std::string invalid_args_text(std::string_view key, std::string_view comm
            "`: " + std::string(reason);
 }
 
+// The reason given for a required key that the argument object lacks.
+inline std::string missing_arg_text(std::string_view key, std::string_view command) {
+    return invalid_args_text(
+        key, command,
+        "command " + std::string(command) + " missing required key " + std::string(key));
+}
+
 // The value under `key` of the argument object; a std::optional argument may be absent.
 template <class T>
 std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string_view command,
@@ -35,9 +43,7 @@ std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string
         if constexpr (detail::IsOptionalArg<T>::value) {
             return T{};
         } else {
-            return std::unexpected(invalid_args_text(
-                key, command,
-                "command " + std::string(command) + " missing required key " + std::string(key)));
+            return std::unexpected(missing_arg_text(key, command));
         }
     }
     auto value = json::decode<T>(*found);
@@ -45,6 +51,31 @@ std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string
         return std::unexpected(invalid_args_text(key, command, value.error().message));
     }
     return std::move(*value);
+}
+
+// A command's whole argument record, its fields decoded by key in the order its table declares
+// them; the first field that cannot be decoded gives the rejection.
+template <json::Record T>
+std::expected<T, std::string> decode_args(const nlohmann::json& args, std::string_view command) {
+    T record{};
+    std::string error;
+    const auto decode_field = [&](const auto& field) {
+        using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
+        auto value = decode_arg<Member>(args, command, field.name);
+        if (!value) {
+            error = std::move(value.error());
+            return false;
+        }
+        record.*(field.member) = std::move(*value);
+        return true;
+    };
+    const bool decoded =
+        std::apply([&](const auto&... fields) { return (decode_field(fields) && ...); },
+                   json::JsonRecord<T>::fields);
+    if (!decoded) {
+        return std::unexpected(std::move(error));
+    }
+    return record;
 }
 
 }  // namespace tarnwell::shell

@@ -9,10 +9,34 @@
 #include <utility>
 
 #include "shell/acl/permission_set.hpp"
-#include "shell/bridge/command_args.hpp"
 #include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/gobject_ptr.hpp"
-#include "shell/plugins/unimplemented_plugin.hpp"
+
+namespace tarnwell::shell::gtk {
+
+struct OpenUrlArgs {
+    std::string url;
+    std::optional<std::string> with;
+};
+
+struct RevealArgs {
+    std::string path;
+};
+
+}  // namespace tarnwell::shell::gtk
+
+template <>
+struct tarnwell::json::JsonRecord<tarnwell::shell::gtk::OpenUrlArgs> {
+    static constexpr std::string_view name = "OpenUrlArgs";
+    static constexpr auto fields = std::tuple{Field{"url", &shell::gtk::OpenUrlArgs::url},
+                                              Field{"with", &shell::gtk::OpenUrlArgs::with}};
+};
+
+template <>
+struct tarnwell::json::JsonRecord<tarnwell::shell::gtk::RevealArgs> {
+    static constexpr std::string_view name = "RevealArgs";
+    static constexpr auto fields = std::tuple{Field{"path", &shell::gtk::RevealArgs::path}};
+};
 
 namespace tarnwell::shell::gtk {
 namespace {
@@ -44,27 +68,20 @@ void launch(std::unique_ptr<Pending> pending, const std::string& uri) {
                                             pending.release());
 }
 
-void open_url(Invocation invocation, const CallSite& site) {
-    auto url = decode_arg<std::string>(invocation.args(), "open_url", "url");
-    if (!url) {
-        return invocation.reject(std::move(url.error()));
-    }
-    auto with = decode_arg<std::optional<std::string>>(invocation.args(), "open_url", "with");
-    if (!with) {
-        return invocation.reject(std::move(with.error()));
-    }
+void open_url(OpenerPlugin&, const CallSite& site, const OpenUrlArgs& args,
+              Invocation& invocation) {
     const auto permissions = site.app.state<PermissionSet>();
     if (!permissions) {
         return invocation.reject("the opener scope is not available");
     }
-    if (auto allowed = permissions->allow_opener_url(*url); !allowed) {
+    if (auto allowed = permissions->allow_opener_url(args.url); !allowed) {
         return invocation.reject(std::move(allowed.error()));
     }
     // Naming the program would let the page pick what runs; only the default handler is used.
-    if (with->has_value()) {
+    if (args.with.has_value()) {
         return invocation.reject("opening with a named program is not supported");
     }
-    launch(std::make_unique<Pending>(Pending{.invocation = std::move(invocation)}), *url);
+    launch(std::make_unique<Pending>(Pending{.invocation = std::move(invocation)}), args.url);
 }
 
 // `bus` comes with the reference got_session_bus handed on.
@@ -119,17 +136,14 @@ std::optional<std::pair<std::string, std::string>> file_and_folder_uris(const st
     return std::pair<std::string, std::string>(item.get(), folder.get());
 }
 
-void reveal_item_in_dir(Invocation invocation) {
-    auto path = decode_arg<std::string>(invocation.args(), "reveal_item_in_dir", "path");
-    if (!path) {
-        return invocation.reject(std::move(path.error()));
+void reveal_item_in_dir(OpenerPlugin&, const CallSite&, const RevealArgs& args,
+                        Invocation& invocation) {
+    if (!g_path_is_absolute(args.path.c_str())) {
+        return invocation.reject("not an absolute path: " + args.path);
     }
-    if (!g_path_is_absolute(path->c_str())) {
-        return invocation.reject("not an absolute path: " + *path);
-    }
-    auto uris = file_and_folder_uris(*path);
+    auto uris = file_and_folder_uris(args.path);
     if (!uris) {
-        return invocation.reject("path does not exist: " + *path);
+        return invocation.reject("path does not exist: " + args.path);
     }
     auto* start = new RevealStart{
         .pending = {.invocation = std::move(invocation), .fallback_uri = std::move(uris->second)},
@@ -139,14 +153,12 @@ void reveal_item_in_dir(Invocation invocation) {
 
 }  // namespace
 
-void OpenerPlugin::invoke(std::string_view command, Invocation invocation, const CallSite& site) {
-    if (command == "open_url") {
-        return open_url(std::move(invocation), site);
-    }
-    if (command == "reveal_item_in_dir") {
-        return reveal_item_in_dir(std::move(invocation));
-    }
-    invocation.reject(unimplemented_command_text(name(), command));
+std::span<const OpenerPlugin::Entry> OpenerPlugin::commands() {
+    static constexpr std::array table{
+        Entry::of<&open_url>("open_url"),
+        Entry::of<&reveal_item_in_dir>("reveal_item_in_dir"),
+    };
+    return table;
 }
 
 }  // namespace tarnwell::shell::gtk

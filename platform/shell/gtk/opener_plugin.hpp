@@ -3,14 +3,16 @@
 // shows a file in the file manager. Addresses are checked against the opener scope first, and
 // nothing runs through a command line.
 
-#include "shell/plugins/plugin.hpp"
+#include <span>
+
+#include "shell/plugins/table_plugin.hpp"
 
 namespace tarnwell::shell::gtk {
 
-class OpenerPlugin final : public Plugin {
+class OpenerPlugin final : public TablePlugin<OpenerPlugin> {
   public:
     std::string_view name() const override { return "opener"; }
-    void invoke(std::string_view command, Invocation invocation, const CallSite& site) override;
+    static std::span<const Entry> commands();
 };
 
 }  // namespace tarnwell::shell::gtk

@@ -2,35 +2,53 @@
 
 #include <gtk/gtk.h>
 
-#include "shell/gtk/window_target.hpp"
-#include "shell/plugins/unimplemented_plugin.hpp"
+#include <array>
 
 namespace tarnwell::shell::gtk {
+namespace {
+
+using Placement = nlohmann::json (*)(const GtkAllocation& area, int scale);
+
+nlohmann::json view_size(const GtkAllocation& area, int scale) {
+    return physical_size(area.width, area.height, scale);
+}
+
+nlohmann::json view_position(const GtkAllocation& area, int scale) {
+    return physical_position(area.x, area.y, scale);
+}
+
+}  // namespace
+
+// Developer tools stay off in the application.
+std::span<const WebviewPlugin::Entry> WebviewPlugin::commands() {
+    static constexpr std::array table{
+        Entry::of<&WebviewPlugin::all_webviews>("get_all_webviews"),
+        Entry::of<&WebviewPlugin::placement<view_position>>("webview_position"),
+        Entry::of<&WebviewPlugin::placement<view_size>>("webview_size"),
+    };
+    return table;
+}
 
 // Each window holds one web view, which carries the window's label.
-void WebviewPlugin::invoke(std::string_view command, Invocation invocation, const CallSite& site) {
-    if (command == "get_all_webviews") {
-        nlohmann::json views = nlohmann::json::array();
-        for (const PageWindow* window : shell_.windows()) {
-            views.push_back({{"label", window->label()}, {"windowLabel", window->label()}});
-        }
-        return invocation.resolve(views);
+void WebviewPlugin::all_webviews(const CallSite&, Invocation& invocation) {
+    nlohmann::json views = nlohmann::json::array();
+    for (const PageWindow* window : shell_.windows()) {
+        views.push_back({{"label", window->label()}, {"windowLabel", window->label()}});
     }
-    if (command == "webview_position" || command == "webview_size") {
-        auto window = target_window(shell_, invocation, command, site);
-        if (!window) {
-            return invocation.reject(std::move(window.error()));
-        }
-        GtkWidget* view = GTK_WIDGET((*window)->view());
-        GtkAllocation area{};
-        gtk_widget_get_allocation(view, &area);
-        const int scale = gtk_widget_get_scale_factor(view);
-        return invocation.resolve(command == "webview_size"
-                                      ? physical_size(area.width, area.height, scale)
-                                      : physical_position(area.x, area.y, scale));
+    invocation.resolve(views);
+}
+
+template <Placement of_view>
+void WebviewPlugin::placement(const CallSite& site, const WindowArgs& args,
+                              Invocation& invocation) {
+    auto window = target_window(shell_, args, site);
+    if (!window) {
+        return invocation.reject(std::move(window.error()));
     }
-    // Developer tools stay off in the application.
-    invocation.reject(unimplemented_command_text(name(), command));
+    GtkWidget* view = GTK_WIDGET((*window)->view());
+    GtkAllocation area{};
+    gtk_widget_get_allocation(view, &area);
+    invocation.resolve(of_view(area, gtk_widget_get_scale_factor(view)));
 }
 
 }  // namespace tarnwell::shell::gtk

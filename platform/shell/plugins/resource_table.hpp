@@ -20,6 +20,18 @@ class ResourceTable {
         resources_.emplace(id, std::move(resource));
         return id;
     }
+    // The id of a resource already in the table, or of it added now: one id per resource.
+    ResourceId id_of(const std::shared_ptr<T>& resource) {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, known] : resources_) {
+            if (known == resource) {
+                return id;
+            }
+        }
+        const ResourceId id = next_id_++;
+        resources_.emplace(id, resource);
+        return id;
+    }
     // Null for an id that is unknown or already removed.
     std::shared_ptr<T> find(ResourceId id) const {
         std::lock_guard lock(mutex_);

@@ -1,14 +1,16 @@
 #pragma once
 // The "app" plug-in: the application's identity as the page may query it.
 
-#include "shell/plugins/plugin.hpp"
+#include <span>
+
+#include "shell/plugins/table_plugin.hpp"
 
 namespace tarnwell::shell {
 
-class AppPlugin final : public Plugin {
+class AppPlugin final : public TablePlugin<AppPlugin> {
   public:
     std::string_view name() const override { return "app"; }
-    void invoke(std::string_view command, Invocation invocation, const CallSite& site) override;
+    static std::span<const Entry> commands();
 };
 
 }  // namespace tarnwell::shell

@@ -1,12 +1,46 @@
 #include "shell/plugins/event/event_plugin.hpp"
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "shell/bridge/command_args.hpp"
-#include "shell/plugins/unimplemented_plugin.hpp"
 #include "support/console_lines.hpp"
 #include "support/json_writer.hpp"
+
+namespace tarnwell::json {
+
+template <>
+struct JsonRecord<shell::ListenArgs> {
+    static constexpr std::string_view name = "ListenArgs";
+    static constexpr auto fields = std::tuple{Field{"event", &shell::ListenArgs::event},
+                                              Field{"target", &shell::ListenArgs::target},
+                                              Field{"handler", &shell::ListenArgs::handler}};
+};
+
+template <>
+struct JsonRecord<shell::UnlistenArgs> {
+    static constexpr std::string_view name = "UnlistenArgs";
+    static constexpr auto fields = std::tuple{Field{"event", &shell::UnlistenArgs::event},
+                                              Field{"eventId", &shell::UnlistenArgs::event_id}};
+};
+
+template <>
+struct JsonRecord<shell::EmitArgs> {
+    static constexpr std::string_view name = "EmitArgs";
+    static constexpr auto fields = std::tuple{Field{"event", &shell::EmitArgs::event},
+                                              Field{"payload", &shell::EmitArgs::payload}};
+};
+
+template <>
+struct JsonRecord<shell::EmitToArgs> {
+    static constexpr std::string_view name = "EmitToArgs";
+    static constexpr auto fields = std::tuple{Field{"target", &shell::EmitToArgs::target},
+                                              Field{"event", &shell::EmitToArgs::event},
+                                              Field{"payload", &shell::EmitToArgs::payload}};
+};
+
+}  // namespace tarnwell::json
 
 namespace tarnwell::shell {
 namespace {
@@ -14,21 +48,17 @@ namespace {
 constexpr std::string_view any_target = "Any";
 
 // An event target {"kind": K[, "label": L]}: nullopt for kind "Any" (every window), else the
-// label of the windows it names.
-std::expected<std::optional<std::string>, std::string> read_target(const nlohmann::json& args,
+// label of the windows it names. The label is required only beside another kind.
+std::expected<std::optional<std::string>, std::string> read_target(const nlohmann::json& target,
                                                                    std::string_view command) {
-    auto target = decode_arg<nlohmann::json>(args, command, "target");
-    if (!target) {
-        return std::unexpected(std::move(target.error()));
-    }
-    auto kind = decode_arg<std::string>(*target, command, "kind");
+    auto kind = decode_arg<std::string>(target, command, "kind");
     if (!kind) {
         return std::unexpected(std::move(kind.error()));
     }
     if (*kind == any_target) {
         return std::nullopt;
     }
-    auto label = decode_arg<std::string>(*target, command, "label");
+    auto label = decode_arg<std::string>(target, command, "label");
     if (!label) {
         return std::unexpected(std::move(label.error()));
     }
@@ -61,27 +91,18 @@ void EventPlugin::on_exit(const AppHandle& app) {
     app.core().remove_event_sink(sink_id_);
 }
 
-void EventPlugin::invoke(std::string_view command, Invocation invocation, const CallSite& site) {
-    if (command == "listen") {
-        listen(std::move(invocation), site);
-    } else if (command == "unlisten") {
-        unlisten(std::move(invocation), site);
-    } else if (command == "emit") {
-        emit(std::move(invocation), false);
-    } else if (command == "emit_to") {
-        emit(std::move(invocation), true);
-    } else {
-        invocation.reject(unimplemented_command_text(name(), command));
-    }
+std::span<const EventPlugin::Entry> EventPlugin::commands() {
+    static constexpr std::array table{
+        Entry::of<&EventPlugin::listen>("listen"),
+        Entry::of<&EventPlugin::unlisten>("unlisten"),
+        Entry::of<&EventPlugin::emit>("emit"),
+        Entry::of<&EventPlugin::emit_to>("emit_to"),
+    };
+    return table;
 }
 
-void EventPlugin::listen(Invocation invocation, const CallSite& site) {
-    const auto& args = invocation.args();
-    auto event = decode_arg<std::string>(args, "listen", "event");
-    if (!event) {
-        return invocation.reject(std::move(event.error()));
-    }
-    auto target = read_target(args, "listen");
+void EventPlugin::listen(const CallSite& site, const ListenArgs& args, Invocation& invocation) {
+    auto target = read_target(args.target, "listen");
     if (!target) {
         return invocation.reject(std::move(target.error()));
     }
@@ -89,50 +110,33 @@ void EventPlugin::listen(Invocation invocation, const CallSite& site) {
         return invocation.reject(
             invalid_args_text("target", "listen", "only the target kind Any can be listened to"));
     }
-    auto handler = decode_arg<std::uint64_t>(args, "listen", "handler");
-    if (!handler) {
-        return invocation.reject(std::move(handler.error()));
-    }
-    invocation.resolve(nlohmann::json(hub_->listen(site.window_label, *event, *handler)));
+    invocation.resolve(nlohmann::json(hub_->listen(site.window_label, args.event, args.handler)));
 }
 
-void EventPlugin::unlisten(Invocation invocation, const CallSite& site) {
-    const auto& args = invocation.args();
-    auto event = decode_arg<std::string>(args, "unlisten", "event");
-    if (!event) {
-        return invocation.reject(std::move(event.error()));
-    }
-    auto event_id = decode_arg<std::uint32_t>(args, "unlisten", "eventId");
-    if (!event_id) {
-        return invocation.reject(std::move(event_id.error()));
-    }
-    hub_->unlisten(site.window_label, *event, *event_id);
+void EventPlugin::unlisten(const CallSite& site, const UnlistenArgs& args, Invocation& invocation) {
+    hub_->unlisten(site.window_label, args.event, args.event_id);
     invocation.resolve(nlohmann::json(nullptr));
 }
 
-void EventPlugin::emit(Invocation invocation, bool to_target) {
-    const std::string_view command = to_target ? "emit_to" : "emit";
-    const auto& args = invocation.args();
-    std::optional<std::string> label;
-    if (to_target) {
-        auto target = read_target(args, command);
-        if (!target) {
-            return invocation.reject(std::move(target.error()));
-        }
-        label = std::move(*target);
+void EventPlugin::emit(const CallSite&, const EmitArgs& args, Invocation& invocation) {
+    emit_event(args.event, args.payload, std::nullopt, invocation);
+}
+
+void EventPlugin::emit_to(const CallSite&, const EmitToArgs& args, Invocation& invocation) {
+    auto target = read_target(args.target, "emit_to");
+    if (!target) {
+        return invocation.reject(std::move(target.error()));
     }
-    auto event = decode_arg<std::string>(args, command, "event");
-    if (!event) {
-        return invocation.reject(std::move(event.error()));
-    }
-    auto payload = decode_arg<std::optional<nlohmann::json>>(args, command, "payload");
-    if (!payload) {
-        return invocation.reject(std::move(payload.error()));
-    }
+    const std::optional<std::string>& label = *target;
+    emit_event(args.event, args.payload,
+               label ? std::optional<std::string_view>(*label) : std::nullopt, invocation);
+}
+
+void EventPlugin::emit_event(const std::string& event, const std::optional<nlohmann::json>& payload,
+                             std::optional<std::string_view> label, Invocation& invocation) {
     const std::string payload_json =
-        json::to_compact_text(payload->value_or(nlohmann::json(nullptr)));
-    hub_->emit(*event, payload_json,
-               label ? std::optional<std::string_view>(*label) : std::nullopt);
+        json::to_compact_text(payload.value_or(nlohmann::json(nullptr)));
+    hub_->emit(event, payload_json, label);
     invocation.resolve(nlohmann::json(nullptr));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/plugins/http/http_plugin.hpp"
 
+#include <array>
 #include <asio/bind_cancellation_slot.hpp>
 #include <asio/co_spawn.hpp>
 #include <asio/detached.hpp>
@@ -8,13 +9,21 @@
 #include <string>
 
 #include "shell/acl/permission_set.hpp"
-#include "shell/bridge/command_args.hpp"
 #include "shell/plugins/http/forbidden_headers.hpp"
 #include "shell/plugins/http/http_body_frame.hpp"
 #include "shell/plugins/http/http_fetch_config.hpp"
 #include "shell/plugins/http/http_redirect.hpp"
-#include "shell/plugins/unimplemented_plugin.hpp"
 #include "support/async_runtime.hpp"
+
+namespace tarnwell::json {
+
+template <>
+struct JsonRecord<shell::HttpResourceArgs> {
+    static constexpr std::string_view name = "HttpResourceArgs";
+    static constexpr auto fields = std::tuple{Field{"rid", &shell::HttpResourceArgs::rid}};
+};
+
+}  // namespace tarnwell::json
 
 namespace tarnwell::shell {
 
@@ -156,23 +165,18 @@ asio::awaitable<void> read_chunk(std::shared_ptr<Bodies> bodies, ResourceId id,
 
 HttpPlugin::HttpPlugin(http::ClientOptions options) : options_(std::move(options)) {}
 
-void HttpPlugin::invoke(std::string_view command, Invocation invocation, const CallSite& site) {
-    if (command == "fetch") {
-        fetch(std::move(invocation), site);
-    } else if (command == "fetch_send") {
-        send(std::move(invocation), site);
-    } else if (command == "fetch_read_body") {
-        read_body(std::move(invocation), site);
-    } else if (command == "fetch_cancel") {
-        cancel_request(std::move(invocation));
-    } else if (command == "fetch_cancel_body") {
-        cancel_body(std::move(invocation));
-    } else {
-        invocation.reject(unimplemented_command_text(name(), command));
-    }
+std::span<const HttpPlugin::Entry> HttpPlugin::commands() {
+    static constexpr std::array table{
+        Entry::of<&HttpPlugin::fetch>("fetch"),
+        Entry::of<&HttpPlugin::send>("fetch_send"),
+        Entry::of<&HttpPlugin::read_body>("fetch_read_body"),
+        Entry::of<&HttpPlugin::cancel_request>("fetch_cancel"),
+        Entry::of<&HttpPlugin::cancel_body>("fetch_cancel_body"),
+    };
+    return table;
 }
 
-void HttpPlugin::fetch(Invocation invocation, const CallSite& site) {
+void HttpPlugin::fetch(const CallSite& site, Invocation& invocation) {
     auto config = read_fetch_config(invocation.args());
     if (!config) {
         return invocation.reject(std::move(config.error()));
@@ -190,50 +194,40 @@ void HttpPlugin::fetch(Invocation invocation, const CallSite& site) {
     invocation.resolve(nlohmann::json(id));
 }
 
-void HttpPlugin::send(Invocation invocation, const CallSite& site) {
-    auto id = decode_arg<ResourceId>(invocation.args(), "fetch_send", "rid");
-    if (!id) {
-        return invocation.reject(std::move(id.error()));
-    }
-    auto request = requests_->find(*id);
+void HttpPlugin::send(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation) {
+    auto request = requests_->find(args.rid);
     if (!request) {
-        return invocation.reject(unknown_resource_text(*id));
+        return invocation.reject(unknown_resource_text(args.rid));
     }
     // Everything that touches the request's cancellation signal runs on its strand.
     http::Client client(site.app.runtime().context(), options_);
     asio::post(request->strand, [client = std::move(client), requests = requests_, bodies = bodies_,
-                                 id = *id, request, invocation = std::move(invocation)]() mutable {
+                                 id = args.rid, request,
+                                 invocation = std::move(invocation)]() mutable {
         asio::co_spawn(request->strand,
                        send_request(client, requests, bodies, id, request, std::move(invocation)),
                        asio::bind_cancellation_slot(request->cancel.slot(), asio::detached));
     });
 }
 
-void HttpPlugin::read_body(Invocation invocation, const CallSite&) {
-    auto id = decode_arg<ResourceId>(invocation.args(), "fetch_read_body", "rid");
-    if (!id) {
-        return invocation.reject(std::move(id.error()));
-    }
-    auto body = bodies_->find(*id);
+void HttpPlugin::read_body(const CallSite&, const HttpResourceArgs& args, Invocation& invocation) {
+    auto body = bodies_->find(args.rid);
     if (!body) {
-        return invocation.reject(unknown_resource_text(*id));
+        return invocation.reject(unknown_resource_text(args.rid));
     }
-    asio::post(body->strand, [bodies = bodies_, id = *id, body,
+    asio::post(body->strand, [bodies = bodies_, id = args.rid, body,
                               invocation = std::move(invocation)]() mutable {
         asio::co_spawn(body->strand, read_chunk(bodies, id, body, std::move(invocation)),
                        asio::bind_cancellation_slot(body->cancel.slot(), asio::detached));
     });
 }
 
-void HttpPlugin::cancel_request(Invocation invocation) {
-    auto id = decode_arg<ResourceId>(invocation.args(), "fetch_cancel", "rid");
-    if (!id) {
-        return invocation.reject(std::move(id.error()));
-    }
+void HttpPlugin::cancel_request(const CallSite&, const HttpResourceArgs& args,
+                                Invocation& invocation) {
     // Out of the table at once; a send under way keeps its own reference and ends cancelled.
-    auto request = requests_->take(*id);
+    auto request = requests_->take(args.rid);
     if (!request) {
-        return invocation.reject(unknown_resource_text(*id));
+        return invocation.reject(unknown_resource_text(args.rid));
     }
     asio::post(request->strand, [request] {
         request->cancelled = true;
@@ -242,14 +236,11 @@ void HttpPlugin::cancel_request(Invocation invocation) {
     invocation.resolve(nlohmann::json(nullptr));
 }
 
-void HttpPlugin::cancel_body(Invocation invocation) {
-    auto id = decode_arg<ResourceId>(invocation.args(), "fetch_cancel_body", "rid");
-    if (!id) {
-        return invocation.reject(std::move(id.error()));
-    }
-    auto body = bodies_->take(*id);
+void HttpPlugin::cancel_body(const CallSite&, const HttpResourceArgs& args,
+                             Invocation& invocation) {
+    auto body = bodies_->take(args.rid);
     if (!body) {
-        return invocation.reject(unknown_resource_text(*id));
+        return invocation.reject(unknown_resource_text(args.rid));
     }
     asio::post(body->strand, [body] {
         if (body->reading) {

@@ -8,19 +8,24 @@
 #include <asio/strand.hpp>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "http/client.hpp"
-#include "shell/plugins/plugin.hpp"
 #include "shell/plugins/resource_table.hpp"
+#include "shell/plugins/table_plugin.hpp"
 
 namespace tarnwell::shell {
 
-class HttpPlugin final : public Plugin {
+struct HttpResourceArgs {
+    ResourceId rid = 0;
+};
+
+class HttpPlugin final : public TablePlugin<HttpPlugin> {
   public:
     explicit HttpPlugin(http::ClientOptions options = {});
 
     std::string_view name() const override { return "http"; }
-    void invoke(std::string_view command, Invocation invocation, const CallSite& site) override;
+    static std::span<const Entry> commands();
 
     // A request or a body, with the strand that every operation on it runs on: the cancellation
     // signal of its pending operation may only be used there.
@@ -28,11 +33,11 @@ class HttpPlugin final : public Plugin {
     struct Body;
 
   private:
-    void fetch(Invocation invocation, const CallSite& site);
-    void send(Invocation invocation, const CallSite& site);
-    void read_body(Invocation invocation, const CallSite& site);
-    void cancel_request(Invocation invocation);
-    void cancel_body(Invocation invocation);
+    void fetch(const CallSite& site, Invocation& invocation);
+    void send(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
+    void read_body(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
+    void cancel_request(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
+    void cancel_body(const CallSite& site, const HttpResourceArgs& args, Invocation& invocation);
 
     http::ClientOptions options_;
     std::shared_ptr<ResourceTable<Request>> requests_ = std::make_shared<ResourceTable<Request>>();

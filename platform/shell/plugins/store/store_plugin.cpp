@@ -1,58 +1,96 @@
 #include "shell/plugins/store/store_plugin.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
 #include "shell/bridge/command_args.hpp"
-#include "shell/plugins/unimplemented_plugin.hpp"
+
+namespace tarnwell::shell {
+namespace {
+
+struct StoreArgs {
+    ResourceId rid = 0;
+};
+
+struct KeyArgs {
+    ResourceId rid = 0;
+    std::string key;
+};
+
+struct ValueArgs {
+    ResourceId rid = 0;
+    std::string key;
+    nlohmann::json value;
+};
+
+}  // namespace
+}  // namespace tarnwell::shell
+
+namespace tarnwell::json {
+
+template <>
+struct JsonRecord<shell::StorePathArgs> {
+    static constexpr std::string_view name = "StorePathArgs";
+    static constexpr auto fields = std::tuple{Field{"path", &shell::StorePathArgs::path}};
+};
+
+template <>
+struct JsonRecord<shell::StoreArgs> {
+    static constexpr std::string_view name = "StoreArgs";
+    static constexpr auto fields = std::tuple{Field{"rid", &shell::StoreArgs::rid}};
+};
+
+template <>
+struct JsonRecord<shell::KeyArgs> {
+    static constexpr std::string_view name = "KeyArgs";
+    static constexpr auto fields =
+        std::tuple{Field{"rid", &shell::KeyArgs::rid}, Field{"key", &shell::KeyArgs::key}};
+};
+
+template <>
+struct JsonRecord<shell::ValueArgs> {
+    static constexpr std::string_view name = "ValueArgs";
+    static constexpr auto fields =
+        std::tuple{Field{"rid", &shell::ValueArgs::rid}, Field{"key", &shell::ValueArgs::key},
+                   Field{"value", &shell::ValueArgs::value}};
+};
+
+}  // namespace tarnwell::json
 
 namespace tarnwell::shell {
 namespace {
 
 using Result = StorePlugin::Result;
-using StoreCommand = Result (*)(Store&, std::string_view command, const nlohmann::json& args);
 
-Result key_command(std::string_view command, const nlohmann::json& args, const auto& body) {
-    auto key = decode_arg<std::string>(args, command, "key");
-    if (!key) {
-        return std::unexpected(key.error());
+void answer(Invocation& invocation, Result result) {
+    if (result) {
+        invocation.resolve(*result);
+    } else {
+        invocation.reject(std::move(result.error()));
     }
-    return body(*key);
 }
 
-Result get(Store& store, std::string_view command, const nlohmann::json& args) {
-    return key_command(command, args, [&](const std::string& key) {
-        const auto value = store.get(key);
-        return nlohmann::json::array({value.value_or(nullptr), value.has_value()});
-    });
+Result get(Store& store, const KeyArgs& args) {
+    const auto value = store.get(args.key);
+    return nlohmann::json::array({value.value_or(nullptr), value.has_value()});
 }
 
-Result set(Store& store, std::string_view command, const nlohmann::json& args) {
-    return key_command(command, args, [&](const std::string& key) -> Result {
-        auto value = decode_arg<nlohmann::json>(args, command, "value");
-        if (!value) {
-            return std::unexpected(value.error());
-        }
-        store.set(key, std::move(*value));
-        return nullptr;
-    });
+Result set(Store& store, const ValueArgs& args) {
+    store.set(args.key, args.value);
+    return nullptr;
 }
 
-Result has(Store& store, std::string_view command, const nlohmann::json& args) {
-    return key_command(command, args, [&](const std::string& key) {
-        return nlohmann::json(store.get(key).has_value());
-    });
+Result has(Store& store, const KeyArgs& args) {
+    return store.get(args.key).has_value();
 }
 
-Result erase(Store& store, std::string_view command, const nlohmann::json& args) {
-    return key_command(command, args,
-                       [&](const std::string& key) { return nlohmann::json(store.erase(key)); });
+Result erase(Store& store, const KeyArgs& args) {
+    return store.erase(args.key);
 }
 
 // A store has no defaults of its own: resetting it empties it.
-Result clear(Store& store, std::string_view, const nlohmann::json&) {
+Result clear(Store& store, const StoreArgs&) {
     store.clear();
     return nullptr;
 }
@@ -67,55 +105,60 @@ Result each_entry(Store& store, const auto& pick) {
     return result;
 }
 
-Result keys(Store& store, std::string_view, const nlohmann::json&) {
+Result keys(Store& store, const StoreArgs&) {
     return each_entry(store, [](const std::string& key, const nlohmann::json&) { return key; });
 }
 
-Result values(Store& store, std::string_view, const nlohmann::json&) {
+Result values(Store& store, const StoreArgs&) {
     return each_entry(store, [](const std::string&, const nlohmann::json& value) { return value; });
 }
 
-Result entries(Store& store, std::string_view, const nlohmann::json&) {
+Result entries(Store& store, const StoreArgs&) {
     return each_entry(store, [](const std::string& key, const nlohmann::json& value) {
         return nlohmann::json::array({key, value});
     });
 }
 
-Result length(Store& store, std::string_view, const nlohmann::json&) {
+Result length(Store& store, const StoreArgs&) {
     return store.entries().size();
 }
 
-Result answer(std::expected<void, std::string> done) {
-    if (!done) {
-        return std::unexpected(std::move(done.error()));
+Result done(std::expected<void, std::string> outcome) {
+    if (!outcome) {
+        return std::unexpected(std::move(outcome.error()));
     }
     return nullptr;
 }
 
-Result reload(Store& store, std::string_view, const nlohmann::json&) {
-    return answer(store.reload());
+Result reload(Store& store, const StoreArgs&) {
+    return done(store.reload());
 }
 
-Result save(Store& store, std::string_view, const nlohmann::json&) {
-    return answer(store.save());
+Result save(Store& store, const StoreArgs&) {
+    return done(store.save());
 }
-
-constexpr std::array<std::pair<std::string_view, StoreCommand>, 12> store_commands{{
-    {"get", get},
-    {"set", set},
-    {"has", has},
-    {"delete", erase},
-    {"clear", clear},
-    {"reset", clear},
-    {"keys", keys},
-    {"values", values},
-    {"entries", entries},
-    {"length", length},
-    {"reload", reload},
-    {"save", save},
-}};
 
 }  // namespace
+
+std::span<const StorePlugin::Entry> StorePlugin::commands() {
+    static constexpr std::array table{
+        Entry::of<&StorePlugin::load>("load"),
+        Entry::of<&StorePlugin::get_store>("get_store"),
+        Entry::of<&StorePlugin::with_store<KeyArgs, get>>("get"),
+        Entry::of<&StorePlugin::with_store<ValueArgs, set>>("set"),
+        Entry::of<&StorePlugin::with_store<KeyArgs, has>>("has"),
+        Entry::of<&StorePlugin::with_store<KeyArgs, erase>>("delete"),
+        Entry::of<&StorePlugin::with_store<StoreArgs, clear>>("clear"),
+        Entry::of<&StorePlugin::with_store<StoreArgs, clear>>("reset"),
+        Entry::of<&StorePlugin::with_store<StoreArgs, keys>>("keys"),
+        Entry::of<&StorePlugin::with_store<StoreArgs, values>>("values"),
+        Entry::of<&StorePlugin::with_store<StoreArgs, entries>>("entries"),
+        Entry::of<&StorePlugin::with_store<StoreArgs, length>>("length"),
+        Entry::of<&StorePlugin::with_store<StoreArgs, reload>>("reload"),
+        Entry::of<&StorePlugin::with_store<StoreArgs, save>>("save"),
+    };
+    return table;
+}
 
 void StorePlugin::initialize(const AppHandle& app) {
     auto stores = std::make_shared<StoreCollection>(app.roaming_data_dir());
@@ -129,82 +172,27 @@ void StorePlugin::on_exit(const AppHandle& /*app*/) {
     }
 }
 
-void StorePlugin::invoke(std::string_view command, Invocation invocation,
-                         const CallSite& /*site*/) {
-    const nlohmann::json& args = invocation.args();
-    Result result;
-    if (command == "load") {
-        result = load(command, args);
-    } else if (command == "get_store") {
-        result = get_store(command, args);
-    } else {
-        result = with_store(command, args);
-    }
-    if (result) {
-        invocation.resolve(*result);
-    } else {
-        invocation.reject(std::move(result.error()));
-    }
-}
-
-StorePlugin::Result StorePlugin::load(std::string_view command, const nlohmann::json& args) {
-    auto path = decode_arg<std::string>(args, command, "path");
-    if (!path) {
-        return std::unexpected(path.error());
-    }
-    auto store = stores_->open(*path);
+void StorePlugin::load(const CallSite&, const StorePathArgs& args, Invocation& invocation) {
+    auto store = stores_->open(args.path);
     if (!store) {
-        return std::unexpected(store.error());
+        return invocation.reject(std::move(store.error()));
     }
-    return resource_id(*store);
+    invocation.resolve(nlohmann::json(by_resource_id_.id_of(*store)));
 }
 
-StorePlugin::Result StorePlugin::get_store(std::string_view command, const nlohmann::json& args) {
-    auto path = decode_arg<std::string>(args, command, "path");
-    if (!path) {
-        return std::unexpected(path.error());
-    }
-    const auto store = stores_->find(*path);
+void StorePlugin::get_store(const CallSite&, const StorePathArgs& args, Invocation& invocation) {
+    const auto store = stores_->find(args.path);
+    invocation.resolve(store ? nlohmann::json(by_resource_id_.id_of(store))
+                             : nlohmann::json(nullptr));
+}
+
+template <class Args, StorePlugin::Result (*Op)(Store&, const Args&)>
+void StorePlugin::with_store(const CallSite&, const Args& args, Invocation& invocation) {
+    const auto store = by_resource_id_.find(args.rid);
     if (!store) {
-        return nullptr;
+        return invocation.reject("no store has the resource id " + std::to_string(args.rid));
     }
-    return resource_id(store);
-}
-
-StorePlugin::Result StorePlugin::with_store(std::string_view command, const nlohmann::json& args) {
-    const auto found = std::ranges::find(store_commands, command,
-                                         &std::pair<std::string_view, StoreCommand>::first);
-    if (found == store_commands.end()) {
-        return std::unexpected(unimplemented_command_text(name(), command));
-    }
-    auto rid = decode_arg<std::uint32_t>(args, command, "rid");
-    if (!rid) {
-        return std::unexpected(rid.error());
-    }
-    std::shared_ptr<Store> store;
-    {
-        const std::lock_guard lock(mutex_);
-        if (const auto entry = by_resource_id_.find(*rid); entry != by_resource_id_.end()) {
-            store = entry->second;
-        }
-    }
-    if (!store) {
-        return std::unexpected("no store has the resource id " + std::to_string(*rid));
-    }
-    return found->second(*store, command, args);
-}
-
-// One resource id per store, however often it is loaded.
-std::uint32_t StorePlugin::resource_id(const std::shared_ptr<Store>& store) {
-    const std::lock_guard lock(mutex_);
-    for (const auto& [rid, known] : by_resource_id_) {
-        if (known == store) {
-            return rid;
-        }
-    }
-    const std::uint32_t rid = next_resource_id_++;
-    by_resource_id_.emplace(rid, store);
-    return rid;
+    answer(invocation, Op(*store, args));
 }
 
 }  // namespace tarnwell::shell

@@ -10,39 +10,42 @@
 // `delete` {key} → whether it was there; `clear` and `reset` empty the store; `keys`, `values`,
 // `entries` ([[key, value], …]) and `length`; `reload` reads the file again; `save` writes it.
 
-#include <cstdint>
 #include <expected>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 
-#include "shell/plugins/plugin.hpp"
+#include "shell/plugins/resource_table.hpp"
 #include "shell/plugins/store/store_collection.hpp"
+#include "shell/plugins/table_plugin.hpp"
 
 namespace tarnwell::shell {
 
-class StorePlugin final : public Plugin {
+struct StorePathArgs {
+    std::string path;
+};
+
+class StorePlugin final : public TablePlugin<StorePlugin> {
   public:
     std::string_view name() const override { return "store"; }
     void initialize(const AppHandle& app) override;
-    void invoke(std::string_view command, Invocation invocation, const CallSite& site) override;
     // A store that cannot be written now is not reported: the application is ending.
     void on_exit(const AppHandle& app) override;
+    static std::span<const Entry> commands();
 
     using Result = std::expected<nlohmann::json, std::string>;
 
   private:
-    Result load(std::string_view command, const nlohmann::json& args);
-    Result get_store(std::string_view command, const nlohmann::json& args);
-    Result with_store(std::string_view command, const nlohmann::json& args);
-    std::uint32_t resource_id(const std::shared_ptr<Store>& store);
+    void load(const CallSite& site, const StorePathArgs& args, Invocation& invocation);
+    void get_store(const CallSite& site, const StorePathArgs& args, Invocation& invocation);
+    // Runs `Op` on the store that the argument `rid` names.
+    template <class Args, Result (*Op)(Store&, const Args&)>
+    void with_store(const CallSite& site, const Args& args, Invocation& invocation);
 
     std::shared_ptr<StoreCollection> stores_;
-    std::mutex mutex_;
-    std::map<std::uint32_t, std::shared_ptr<Store>> by_resource_id_;
-    std::uint32_t next_resource_id_ = 1;
+    // One resource id per store, however often it is loaded.
+    ResourceTable<Store> by_resource_id_;
 };
 
 }  // namespace tarnwell::shell
