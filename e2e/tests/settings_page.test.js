@@ -7,8 +7,8 @@ import { after, before, test } from "node:test";
 import { By, Key } from "selenium-webdriver";
 
 import { makeHome, startSession } from "../support/driver.js";
-import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
-import { waitForPage } from "../support/page.js";
+import { COMMAND_MS, PAGE_READY_MS, TEST_MS } from "../support/limits.js";
+import { clickWhenSettled, waitForPage } from "../support/page.js";
 import { demoFiles, startWebService } from "../support/services.js";
 
 const settingsFolder = (home) => join(home, "config", "com.orvanta.tarnwell");
@@ -65,9 +65,7 @@ async function waitForState(driver, expected, what) {
 test("the settings page opens from the drawer with the value of settings.json", { timeout: TEST_MS }, async () => {
   const { driver } = session;
   await driver.findElement(By.css("header button[aria-label='Open menu']")).click();
-  // The link takes clicks once the drawer has slid in.
-  const link = await driver.findElement(By.xpath("//nav//a[normalize-space()='Settings']"));
-  await driver.wait(() => link.click().then(() => true, () => false), PAGE_READY_MS, "the drawer link took no click");
+  await clickWhenSettled(driver, By.xpath("//nav//a[normalize-space()='Settings']"), PAGE_READY_MS, "the drawer link took no click");
   await waitForState(driver, { heading: "Settings", value: "17", band: "Recommended" }, "the stored value was not shown");
 });
 
@@ -86,7 +84,7 @@ test("a keyboard step on the slider is written to settings.json", { timeout: TES
 test("choosing Japanese switches the page and reloads the catalogue", { timeout: TEST_MS }, async () => {
   const { driver } = session;
   await driver.findElement(By.css("main [role=combobox]")).click();
-  await driver.findElement(By.css("li[role=option][data-value='ja_JP']")).click();
+  await clickWhenSettled(driver, By.css("li[role=option][data-value='ja_JP']"), COMMAND_MS, "the Japanese option took no click");
   await waitForState(driver, { heading: "設定", value: "18", band: "推奨" }, "the page did not switch to Japanese");
   assert.equal(await driver.executeScript("return document.documentElement.lang"), "ja-JP");
   await driver.wait(
