@@ -15,6 +15,12 @@ AsyncRuntime::AsyncRuntime(std::size_t threads) : work_(asio::make_work_guard(io
 
 AsyncRuntime::~AsyncRuntime() {
     stop();
+    // The tasks' signals stay until the io_context has destroyed the handlers holding their
+    // slots, but their strands must go before it.
+    const std::lock_guard lock(lifelong_mutex_);
+    for (auto& task : lifelong_) {
+        task.strand.reset();
+    }
 }
 
 void AsyncRuntime::stop() {
@@ -49,7 +55,7 @@ void AsyncRuntime::end_lifelong_tasks() {
     for (Lifelong& task : lifelong_) {
         if (!task.ended) {
             // On the task's strand; a task that has ended by then has nothing left to cancel.
-            asio::post(task.strand, [this, &task] {
+            asio::post(*task.strand, [this, &task] {
                 std::unique_lock still(lifelong_mutex_);
                 if (!task.ended) {
                     still.unlock();

@@ -16,6 +16,7 @@
 #include <exception>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -54,7 +55,7 @@ class AsyncRuntime {
     template <class Awaitable>
     void spawn_lifelong(Awaitable&& task) {
         Lifelong& started = add_lifelong();
-        asio::co_spawn(started.strand, std::forward<Awaitable>(task),
+        asio::co_spawn(*started.strand, std::forward<Awaitable>(task),
                        asio::bind_cancellation_slot(
                            started.signal.slot(),
                            [this, &started](const std::exception_ptr&, auto&&... /*result*/) {
@@ -72,7 +73,8 @@ class AsyncRuntime {
     // The signal is used only on the strand, as asio's cancellation requires.
     struct Lifelong {
         explicit Lifelong(Strand on) : strand(std::move(on)) {}
-        Strand strand;
+        // Let go of before the io_context goes: a strand's state belongs to its service.
+        std::optional<Strand> strand;
         asio::cancellation_signal signal;
         bool ended = false;
     };
