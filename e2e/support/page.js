@@ -1,4 +1,6 @@
 // Helpers that run inside the program's page through WebDriver.
+import { By } from "selenium-webdriver";
+
 import { PAGE_READY_MS, within } from "./limits.js";
 
 // Waits until the page has loaded and the shell's bridge is there.
@@ -30,35 +32,50 @@ export function pause(ms) {
   return within(ms + 1000, "pause", new Promise((resolve) => setTimeout(resolve, ms)));
 }
 
-// Clicks the element `locator` finds once the sliding or growing surface it sits on (drawer,
-// menu) has come to rest. The element is looked up afresh each time: the page may render it
-// anew while its surface moves in, and a click on a moving target can miss.
+// One try at clicking what `locator` finds: false while it is missing, replaced by a new render,
+// or on a surface (drawer, menu) still sliding or growing in, where a click can miss.
+async function clickIfSettled(driver, locator) {
+  try {
+    const element = await driver.findElement(locator);
+    const settled = await driver.executeScript(
+      `const surface = arguments[0].closest(".MuiPaper-root") ?? arguments[0];
+       const style = getComputedStyle(surface);
+       return style.transform === "none" && style.opacity === "1"
+         && arguments[0].getBoundingClientRect().left >= 0;`,
+      element,
+    );
+    if (!settled) {
+      return false;
+    }
+    await element.click();
+    return true;
+  } catch (error) {
+    if (["StaleElementReferenceError", "NoSuchElementError", "ElementNotInteractableError",
+      "ElementClickInterceptedError"].includes(error.name)) {
+      return false;
+    }
+    throw error;
+  }
+}
+
+// Clicks what `locator` finds once it has come to rest, looking it up afresh on each try.
 export async function clickWhenSettled(driver, locator, ms, what) {
+  await driver.wait(() => clickIfSettled(driver, locator), ms, what);
+}
+
+// Clicks the navigation drawer's entry `name`, opening the drawer first, and again if a new
+// render of the page closed it before the entry could be clicked.
+export async function clickDrawerEntry(driver, name, ms) {
+  const entry = By.xpath(`//nav[@aria-label='Main navigation']//a[normalize-space()='${name}']`);
   await driver.wait(
     async () => {
-      try {
-        const element = await driver.findElement(locator);
-        const settled = await driver.executeScript(
-          `const surface = arguments[0].closest(".MuiPaper-root") ?? arguments[0];
-           const style = getComputedStyle(surface);
-           return style.transform === "none" && style.opacity === "1"
-             && arguments[0].getBoundingClientRect().left >= 0;`,
-          element,
-        );
-        if (!settled) {
-          return false;
-        }
-        await element.click();
-        return true;
-      } catch (error) {
-        if (["StaleElementReferenceError", "NoSuchElementError", "ElementNotInteractableError",
-          "ElementClickInterceptedError"].includes(error.name)) {
-          return false;
-        }
-        throw error;
+      if ((await driver.findElements(By.css(".MuiDrawer-paper"))).length === 0) {
+        await driver.findElement(By.css("header button[aria-label='Open menu']")).click().catch(() => undefined);
+        return false;
       }
+      return clickIfSettled(driver, entry);
     },
     ms,
-    what,
+    `the drawer entry "${name}" took no click`,
   );
 }

@@ -6,7 +6,7 @@ import { By, until } from "selenium-webdriver";
 
 import { startSession } from "../support/driver.js";
 import { COMMAND_MS, PAGE_READY_MS, TEST_MS } from "../support/limits.js";
-import { clickWhenSettled, pause, waitForPage } from "../support/page.js";
+import { clickDrawerEntry, pause, waitForPage } from "../support/page.js";
 import { demoFiles, startFleet, startReportService, startWebService } from "../support/services.js";
 
 const reportId = "20261216120000-00112233445566778899aabbccddeeff";
@@ -47,13 +47,7 @@ async function nativeDiagnostics(driver) {
 }
 
 async function openFromDrawer(driver) {
-  await driver.findElement(By.css("button[aria-label='Open menu']")).click();
-  await clickWhenSettled(
-    driver,
-    By.xpath("//nav[@aria-label='Main navigation']//a[normalize-space()='Report a problem']"),
-    COMMAND_MS,
-    "the drawer entry took no click",
-  );
+  await clickDrawerEntry(driver, "Report a problem", COMMAND_MS);
   await driver.wait(async () => (await driver.getCurrentUrl()).endsWith("/report-problem"), COMMAND_MS);
   await driver.wait(until.elementLocated(By.css("form details > summary")), PAGE_READY_MS);
 }

@@ -8,7 +8,7 @@ import { By, Key } from "selenium-webdriver";
 
 import { makeHome, startSession } from "../support/driver.js";
 import { COMMAND_MS, PAGE_READY_MS, TEST_MS } from "../support/limits.js";
-import { clickWhenSettled, waitForPage } from "../support/page.js";
+import { clickDrawerEntry, clickWhenSettled, waitForPage } from "../support/page.js";
 import { demoFiles, startWebService } from "../support/services.js";
 
 const settingsFolder = (home) => join(home, "config", "com.orvanta.tarnwell");
@@ -64,8 +64,7 @@ async function waitForState(driver, expected, what) {
 
 test("the settings page opens from the drawer with the value of settings.json", { timeout: TEST_MS }, async () => {
   const { driver } = session;
-  await driver.findElement(By.css("header button[aria-label='Open menu']")).click();
-  await clickWhenSettled(driver, By.xpath("//nav//a[normalize-space()='Settings']"), PAGE_READY_MS, "the drawer link took no click");
+  await clickDrawerEntry(driver, "Settings", PAGE_READY_MS);
   await waitForState(driver, { heading: "Settings", value: "17", band: "Recommended" }, "the stored value was not shown");
 });
 
