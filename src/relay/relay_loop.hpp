@@ -1,7 +1,7 @@
 #pragma once
 // The relay measurement task: one coroutine for the program's lifetime that fetches the node
-// node list, measures every node in three rounds and uploads the results, once at start and then
-// an hour after each cycle ends.
+// list, measures every node in three rounds and uploads the results, once at start and then an
+// hour after each cycle ends.
 
 #include <asio/awaitable.hpp>
 
