@@ -33,7 +33,7 @@ TEST_F(DiagnosticsTest, CopiesOfTheHandleShareOneState) {
     EXPECT_EQ(current_cycle_concurrent_pings(state), 7U);
 }
 
-TEST_F(DiagnosticsTest, CatalogueFetchFromTheNetworkWalksItsStages) {
+TEST_F(DiagnosticsTest, NodeListFetchFromTheNetworkWalksItsStages) {
     const auto cycle_start = wall_ms();
     record_cycle_started(state, 12);
     auto cycle = relay().recent_cycles.at(0);
