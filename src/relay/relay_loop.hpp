@@ -16,10 +16,6 @@ namespace tarnwell {
 // DiagnosticsState and AppState managed by the application.
 asio::awaitable<void> relay_loop(shell::AppHandle app, RelaySettings settings = RelaySettings());
 
-// The task's body: runs relay_loop to its end, an internal fault included. Nothing awaits or
-// joins it.
-asio::awaitable<void> relay_task_poll(shell::AppHandle app);
-
 // Starts the task on a strand of the application's asynchronous run time, which ends it through
 // its cancellation signal when the run time stops.
 void spawn_relay_task(const shell::AppHandle& app);
