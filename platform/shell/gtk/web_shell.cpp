@@ -6,7 +6,6 @@
 #include <charconv>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "shell/bridge/bridge_protocol.hpp"
 #include "shell/bridge/page_origin.hpp"
