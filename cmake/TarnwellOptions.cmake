@@ -16,13 +16,13 @@ if(TARNWELL_SANITIZE_THREAD)
   add_link_options(-fsanitize=thread)
 endif()
 
-# Registers a GoogleTest executable with CTest. Usage:
-#   tarnwell_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [LABELS l...])
+# Registers a GoogleTest executable with CTest, its tests labelled "native". Usage:
+#   tarnwell_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib...)
 function(tarnwell_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main tarnwell_warnings)
   # Shared test helpers: #include "testkit/…"
   target_include_directories(${T_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "native;${T_LABELS}" TIMEOUT 120)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS native TIMEOUT 120)
 endfunction()
