@@ -15,6 +15,13 @@ constexpr std::size_t max_depth = 128;
 constexpr std::string_view found_map = "map";
 constexpr std::string_view found_sequence = "sequence";
 
+std::expected<void, ReadError> as_read_result(Outcome outcome) {
+    if (!outcome) {
+        return std::unexpected(ReadError{std::move(outcome.error())});
+    }
+    return {};
+}
+
 bool integer_notation(std::string_view raw) {
     return raw.find_first_of(".eE") == std::string_view::npos;
 }
@@ -22,18 +29,18 @@ bool integer_notation(std::string_view raw) {
 // Skips one value of any shape; depth is still counted by the parser driver.
 class SkipReader final : public ValueReader {
   public:
-    std::optional<std::string> scalar(const Scalar&) override { return std::nullopt; }
-    std::optional<std::string> string(std::string&&) override { return std::nullopt; }
-    std::optional<std::string> begin_object() override { return std::nullopt; }
-    std::optional<std::string> begin_array() override { return std::nullopt; }
+    Outcome scalar(const Scalar&) override { return {}; }
+    Outcome string(std::string&&) override { return {}; }
+    Outcome begin_object() override { return {}; }
+    Outcome begin_array() override { return {}; }
     std::expected<std::unique_ptr<ValueReader>, std::string> member(std::string_view) override {
         return std::make_unique<SkipReader>();
     }
     std::expected<std::unique_ptr<ValueReader>, std::string> element() override {
         return std::make_unique<SkipReader>();
     }
-    std::optional<std::string> end_object() override { return std::nullopt; }
-    std::optional<std::string> end_array() override { return std::nullopt; }
+    Outcome end_object() override { return {}; }
+    Outcome end_array() override { return {}; }
 
   private:
     [[nodiscard]] std::string expected_description() const override { return "any value"; }
@@ -42,7 +49,7 @@ class SkipReader final : public ValueReader {
 class GenericValueReader final : public ValueReader {
   public:
     explicit GenericValueReader(nlohmann::json& target) : target_(target) {}
-    std::optional<std::string> scalar(const Scalar& value) override {
+    Outcome scalar(const Scalar& value) override {
         switch (value.kind) {
             case Scalar::Kind::null:
                 target_ = nullptr;
@@ -60,19 +67,19 @@ class GenericValueReader final : public ValueReader {
                 target_ = value.floating;
                 break;
         }
-        return std::nullopt;
+        return {};
     }
-    std::optional<std::string> string(std::string&& value) override {
+    Outcome string(std::string&& value) override {
         target_ = std::move(value);
-        return std::nullopt;
+        return {};
     }
-    std::optional<std::string> begin_object() override {
+    Outcome begin_object() override {
         target_ = nlohmann::json::object();
-        return std::nullopt;
+        return {};
     }
-    std::optional<std::string> begin_array() override {
+    Outcome begin_array() override {
         target_ = nlohmann::json::array();
-        return std::nullopt;
+        return {};
     }
     std::expected<std::unique_ptr<ValueReader>, std::string> member(std::string_view key) override {
         // A repeated key keeps its last value, as a generic map does.
@@ -82,8 +89,8 @@ class GenericValueReader final : public ValueReader {
         target_.push_back(nullptr);
         return std::make_unique<GenericValueReader>(target_.back());
     }
-    std::optional<std::string> end_object() override { return std::nullopt; }
-    std::optional<std::string> end_array() override { return std::nullopt; }
+    Outcome end_object() override { return {}; }
+    Outcome end_array() override { return {}; }
 
   private:
     [[nodiscard]] std::string expected_description() const override { return "any value"; }
@@ -101,8 +108,8 @@ class Driver {
         if (reader == nullptr) {
             return false;
         }
-        if (auto error = reader->scalar(value)) {
-            return fail(std::move(*error));
+        if (auto step = reader->scalar(value); !step) {
+            return fail(std::move(step.error()));
         }
         stack_.pop_back();
         return true;
@@ -113,8 +120,8 @@ class Driver {
         if (reader == nullptr) {
             return false;
         }
-        if (auto error = reader->string(std::move(value))) {
-            return fail(std::move(*error));
+        if (auto step = reader->string(std::move(value)); !step) {
+            return fail(std::move(step.error()));
         }
         stack_.pop_back();
         return true;
@@ -128,8 +135,8 @@ class Driver {
         if (reader == nullptr) {
             return false;
         }
-        if (auto error = object ? reader->begin_object() : reader->begin_array()) {
-            return fail(std::move(*error));
+        if (auto step = object ? reader->begin_object() : reader->begin_array(); !step) {
+            return fail(std::move(step.error()));
         }
         stack_.back().state = object ? State::object : State::array;
         return true;
@@ -147,8 +154,8 @@ class Driver {
     bool end(bool object) {
         --depth_;
         ValueReader& reader = *stack_.back().reader;
-        if (auto error = object ? reader.end_object() : reader.end_array()) {
-            return fail(std::move(*error));
+        if (auto step = object ? reader.end_object() : reader.end_array(); !step) {
+            return fail(std::move(step.error()));
         }
         stack_.pop_back();
         return true;
@@ -161,7 +168,12 @@ class Driver {
         return false;
     }
 
-    [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
+    [[nodiscard]] Outcome outcome() const {
+        if (error_) {
+            return std::unexpected(*error_);
+        }
+        return {};
+    }
 
   private:
     enum class State { value, object, array };
@@ -288,15 +300,15 @@ class TextSax {
         return accepted;
     }
 
-    [[nodiscard]] std::optional<std::string> error() const {
+    [[nodiscard]] Outcome outcome() const {
         if (parse_error_) {
-            return parse_error_;
+            return std::unexpected(*parse_error_);
         }
-        if (const auto& error = driver_.error()) {
+        if (auto read = driver_.outcome(); !read) {
             const auto offset = static_cast<std::size_t>(*cursor_ - text_.begin());
-            return with_position(text_, offset, *error);
+            return std::unexpected(with_position(text_, offset, read.error()));
         }
-        return std::nullopt;
+        return {};
     }
 
   private:
@@ -373,32 +385,33 @@ std::string describe_string(std::string_view value) {
                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string ValueReader::invalid_type(std::string_view found) const {
-    return "invalid type: " + std::string(found) + ", expected " + expected_description();
+std::unexpected<std::string> ValueReader::invalid_type(std::string_view found) const {
+    return std::unexpected("invalid type: " + std::string(found) + ", expected " +
+                           expected_description());
 }
 
-std::optional<std::string> ValueReader::scalar(const Scalar& value) {
+Outcome ValueReader::scalar(const Scalar& value) {
     return invalid_type(describe(value));
 }
-std::optional<std::string> ValueReader::string(std::string&& value) {
+Outcome ValueReader::string(std::string&& value) {
     return invalid_type(describe_string(value));
 }
-std::optional<std::string> ValueReader::begin_object() {
+Outcome ValueReader::begin_object() {
     return invalid_type(found_map);
 }
-std::optional<std::string> ValueReader::begin_array() {
+Outcome ValueReader::begin_array() {
     return invalid_type(found_sequence);
 }
 std::expected<std::unique_ptr<ValueReader>, std::string> ValueReader::member(std::string_view) {
-    return std::unexpected(invalid_type(found_map));
-}
-std::expected<std::unique_ptr<ValueReader>, std::string> ValueReader::element() {
-    return std::unexpected(invalid_type(found_sequence));
-}
-std::optional<std::string> ValueReader::end_object() {
     return invalid_type(found_map);
 }
-std::optional<std::string> ValueReader::end_array() {
+std::expected<std::unique_ptr<ValueReader>, std::string> ValueReader::element() {
+    return invalid_type(found_sequence);
+}
+Outcome ValueReader::end_object() {
+    return invalid_type(found_map);
+}
+Outcome ValueReader::end_array() {
     return invalid_type(found_sequence);
 }
 
@@ -410,27 +423,27 @@ std::unique_ptr<ValueReader> make_value_reader(nlohmann::json& target) {
     return std::make_unique<GenericValueReader>(target);
 }
 
-std::optional<std::string> StringReader::string(std::string&& value) {
+Outcome StringReader::string(std::string&& value) {
     target_ = std::move(value);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> BoolReader::scalar(const Scalar& value) {
+Outcome BoolReader::scalar(const Scalar& value) {
     if (value.kind != Scalar::Kind::boolean) {
         return invalid_type(describe(value));
     }
     target_ = value.boolean;
-    return std::nullopt;
+    return {};
 }
 
 std::string UnsignedReader::expected_description() const {
     return "u" + std::to_string(bits_);
 }
 
-std::optional<std::string> UnsignedReader::scalar(const Scalar& value) {
+Outcome UnsignedReader::scalar(const Scalar& value) {
     const auto invalid_value = [&](std::string_view integer) {
-        return "invalid value: integer `" + std::string(integer) + "`, expected " +
-               expected_description();
+        return std::unexpected("invalid value: integer `" + std::string(integer) + "`, expected " +
+                               expected_description());
     };
     switch (value.kind) {
         case Scalar::Kind::unsigned_integer:
@@ -438,7 +451,7 @@ std::optional<std::string> UnsignedReader::scalar(const Scalar& value) {
                 return invalid_value(std::to_string(value.unsigned_integer));
             }
             target_ = value.unsigned_integer;
-            return std::nullopt;
+            return {};
         case Scalar::Kind::integer:
             return invalid_value(std::to_string(value.integer));
         case Scalar::Kind::floating:
@@ -452,57 +465,51 @@ std::optional<std::string> UnsignedReader::scalar(const Scalar& value) {
     }
 }
 
-std::optional<std::string> FloatReader::scalar(const Scalar& value) {
+Outcome FloatReader::scalar(const Scalar& value) {
     switch (value.kind) {
         case Scalar::Kind::unsigned_integer:
             target_ = static_cast<double>(value.unsigned_integer);
-            return std::nullopt;
+            return {};
         case Scalar::Kind::integer:
             target_ = static_cast<double>(value.integer);
-            return std::nullopt;
+            return {};
         case Scalar::Kind::floating:
             if (!std::isfinite(value.floating)) {
-                return "number out of range";
+                return std::unexpected("number out of range");
             }
             target_ = value.floating;
-            return std::nullopt;
+            return {};
         default:
             return invalid_type(describe(value));
     }
 }
 
-std::optional<ReadError> read_text(std::string_view text, std::unique_ptr<ValueReader> root) {
+std::expected<void, ReadError> read_text(std::string_view text, std::unique_ptr<ValueReader> root) {
     // The parser would skip a byte-order mark; a document here must start with its value.
     if (text.starts_with("\xEF\xBB\xBF")) {
-        return ReadError{"expected value at line 1 column 1"};
+        return std::unexpected(ReadError{"expected value at line 1 column 1"});
     }
     Driver driver(std::move(root));
     const char* cursor = text.begin();
     TextSax sax(driver, text, &cursor);
     nlohmann::json::sax_parse(TrackingIterator(text.begin(), &cursor),
                               TrackingIterator(text.end(), &cursor), &sax);
-    if (auto error = sax.error()) {
-        return ReadError{std::move(*error)};
-    }
-    return std::nullopt;
+    return as_read_result(sax.outcome());
 }
 
-std::optional<ReadError> read_value(const nlohmann::json& value,
-                                    std::unique_ptr<ValueReader> root) {
+std::expected<void, ReadError> read_value(const nlohmann::json& value,
+                                          std::unique_ptr<ValueReader> root) {
     Driver driver(std::move(root));
     walk(driver, value);
-    if (const auto& error = driver.error()) {
-        return ReadError{*error};
-    }
-    return std::nullopt;
+    return as_read_result(driver.outcome());
 }
 
 }  // namespace detail
 
 std::expected<nlohmann::json, ReadError> read_any(std::string_view text) {
     nlohmann::json result;
-    if (auto error = detail::read_text(text, detail::make_value_reader(result))) {
-        return std::unexpected(std::move(*error));
+    if (auto read = detail::read_text(text, detail::make_value_reader(result)); !read) {
+        return std::unexpected(std::move(read.error()));
     }
     return result;
 }

@@ -2,10 +2,9 @@
 // Strict typed JSON reading: a document is read straight into a C++ record, with no generic tree
 // in between.
 //
-//  - A record is described once by specialising JsonRecord<T> with its name and field table; it
-//    then reads from an object (members in any order, unknown members skipped with their whole
-//    value, a repeated member an error, a missing member named) or from an array (the field values
-//    in table order).
+//  - A record is described once by its JsonRecord<T> table (json_record.hpp). It reads from an
+//    object (members in any order, unknown members skipped with their whole value, a repeated
+//    member an error, a missing member named) or from an array (the field values in table order).
 //  - Unsigned integers accept only integer notation within range; floats accept any number.
 //  - Nesting of 128 levels or more is refused, also inside skipped members.
 //  - Only whitespace may follow the document. Errors name line and column, and nothing partial is
@@ -27,27 +26,12 @@
 #include <utility>
 #include <vector>
 
+#include "json_record.hpp"
+
 namespace tarnwell::json {
 
 struct ReadError {
     std::string message;
-};
-
-template <class T, class M>
-struct Field {
-    std::string_view name;
-    M T::*member;
-};
-
-// Specialise with `static constexpr std::string_view name` and `static constexpr auto fields`
-// (a tuple of Field) in declaration order.
-template <class T>
-struct JsonRecord;
-
-template <class T>
-concept Record = requires {
-    JsonRecord<T>::name;
-    JsonRecord<T>::fields;
 };
 
 namespace detail {
@@ -90,26 +74,28 @@ struct Scalar {
     }
 };
 
+// What one step of reading gives: nothing, or the error's description.
+using Outcome = std::expected<void, std::string>;
+
 // Reads one JSON value into its target. Containers stay active until their end event.
 class ValueReader {
   public:
     virtual ~ValueReader() = default;
-    // A null return means success; otherwise the error description.
-    virtual std::optional<std::string> scalar(const Scalar& value);
-    virtual std::optional<std::string> string(std::string&& value);
-    virtual std::optional<std::string> begin_object();
-    virtual std::optional<std::string> begin_array();
+    virtual Outcome scalar(const Scalar& value);
+    virtual Outcome string(std::string&& value);
+    virtual Outcome begin_object();
+    virtual Outcome begin_array();
     // The reader of an object member's value (a skipping reader for unknown keys).
     virtual std::expected<std::unique_ptr<ValueReader>, std::string> member(std::string_view key);
     // The reader of the next array element.
     virtual std::expected<std::unique_ptr<ValueReader>, std::string> element();
-    virtual std::optional<std::string> end_object();
-    virtual std::optional<std::string> end_array();
+    virtual Outcome end_object();
+    virtual Outcome end_array();
 
   protected:
     // What the reader expects, for "invalid type: …, expected <this>".
     [[nodiscard]] virtual std::string expected_description() const = 0;
-    std::string invalid_type(std::string_view found) const;
+    std::unexpected<std::string> invalid_type(std::string_view found) const;
 };
 
 std::string describe(const Scalar& value);
@@ -120,7 +106,7 @@ std::unique_ptr<ValueReader> make_skip_reader();
 class StringReader final : public ValueReader {
   public:
     explicit StringReader(std::string& target) : target_(target) {}
-    std::optional<std::string> string(std::string&& value) override;
+    Outcome string(std::string&& value) override;
 
   private:
     [[nodiscard]] std::string expected_description() const override { return "a string"; }
@@ -130,7 +116,7 @@ class StringReader final : public ValueReader {
 class BoolReader final : public ValueReader {
   public:
     explicit BoolReader(bool& target) : target_(target) {}
-    std::optional<std::string> scalar(const Scalar& value) override;
+    Outcome scalar(const Scalar& value) override;
 
   private:
     [[nodiscard]] std::string expected_description() const override { return "a boolean"; }
@@ -142,7 +128,7 @@ class UnsignedReader final : public ValueReader {
   public:
     UnsignedReader(std::uint64_t& target, std::uint64_t max, int bits)
         : target_(target), max_(max), bits_(bits) {}
-    std::optional<std::string> scalar(const Scalar& value) override;
+    Outcome scalar(const Scalar& value) override;
 
   private:
     [[nodiscard]] std::string expected_description() const override;
@@ -154,7 +140,7 @@ class UnsignedReader final : public ValueReader {
 class FloatReader final : public ValueReader {
   public:
     explicit FloatReader(double& target) : target_(target) {}
-    std::optional<std::string> scalar(const Scalar& value) override;
+    Outcome scalar(const Scalar& value) override;
 
   private:
     [[nodiscard]] std::string expected_description() const override { return "f64"; }
@@ -173,18 +159,16 @@ class NarrowUnsignedReader final : public ValueReader {
   public:
     explicit NarrowUnsignedReader(U& target)
         : target_(target), inner_(wide_, std::numeric_limits<U>::max(), sizeof(U) * 8) {}
-    std::optional<std::string> scalar(const Scalar& value) override {
-        auto error = inner_.scalar(value);
-        if (!error) {
+    Outcome scalar(const Scalar& value) override {
+        auto read = inner_.scalar(value);
+        if (read) {
             target_ = static_cast<U>(wide_);
         }
-        return error;
+        return read;
     }
-    std::optional<std::string> string(std::string&& value) override {
-        return inner_.string(std::move(value));
-    }
-    std::optional<std::string> begin_object() override { return inner_.begin_object(); }
-    std::optional<std::string> begin_array() override { return inner_.begin_array(); }
+    Outcome string(std::string&& value) override { return inner_.string(std::move(value)); }
+    Outcome begin_object() override { return inner_.begin_object(); }
+    Outcome begin_array() override { return inner_.begin_array(); }
 
   private:
     [[nodiscard]] std::string expected_description() const override {
@@ -199,14 +183,14 @@ template <class E>
 class VectorReader final : public ValueReader {
   public:
     explicit VectorReader(std::vector<E>& target) : target_(target) {}
-    std::optional<std::string> begin_array() override {
+    Outcome begin_array() override {
         target_.clear();
-        return std::nullopt;
+        return {};
     }
     std::expected<std::unique_ptr<ValueReader>, std::string> element() override {
         return make_reader(target_.emplace_back());
     }
-    std::optional<std::string> end_array() override { return std::nullopt; }
+    Outcome end_array() override { return {}; }
 
   private:
     [[nodiscard]] std::string expected_description() const override { return "a sequence"; }
@@ -217,26 +201,24 @@ template <class E>
 class OptionalReader final : public ValueReader {
   public:
     explicit OptionalReader(std::optional<E>& target) : target_(target) {}
-    std::optional<std::string> scalar(const Scalar& value) override {
+    Outcome scalar(const Scalar& value) override {
         if (value.kind == Scalar::Kind::null) {
             target_.reset();
-            return std::nullopt;
+            return {};
         }
         return inner().scalar(value);
     }
-    std::optional<std::string> string(std::string&& value) override {
-        return inner().string(std::move(value));
-    }
-    std::optional<std::string> begin_object() override { return inner().begin_object(); }
-    std::optional<std::string> begin_array() override { return inner().begin_array(); }
+    Outcome string(std::string&& value) override { return inner().string(std::move(value)); }
+    Outcome begin_object() override { return inner().begin_object(); }
+    Outcome begin_array() override { return inner().begin_array(); }
     std::expected<std::unique_ptr<ValueReader>, std::string> member(std::string_view key) override {
         return inner().member(key);
     }
     std::expected<std::unique_ptr<ValueReader>, std::string> element() override {
         return inner().element();
     }
-    std::optional<std::string> end_object() override { return inner().end_object(); }
-    std::optional<std::string> end_array() override { return inner().end_array(); }
+    Outcome end_object() override { return inner().end_object(); }
+    Outcome end_array() override { return inner().end_array(); }
 
   private:
     [[nodiscard]] std::string expected_description() const override { return "option"; }
@@ -272,8 +254,8 @@ class RecordReader final : public ValueReader {
   public:
     explicit RecordReader(T& target) : target_(target) {}
 
-    std::optional<std::string> begin_object() override { return std::nullopt; }
-    std::optional<std::string> begin_array() override { return std::nullopt; }
+    Outcome begin_object() override { return {}; }
+    Outcome begin_array() override { return {}; }
 
     std::expected<std::unique_ptr<ValueReader>, std::string> member(std::string_view key) override {
         for (std::size_t i = 0; i < field_count; ++i) {
@@ -288,13 +270,13 @@ class RecordReader final : public ValueReader {
         return make_skip_reader();
     }
 
-    std::optional<std::string> end_object() override {
+    Outcome end_object() override {
         for (std::size_t i = 0; i < field_count; ++i) {
             if (!seen_[i]) {
-                return "missing field `" + std::string(field_names[i]) + "`";
+                return std::unexpected("missing field `" + std::string(field_names[i]) + "`");
             }
         }
-        return std::nullopt;
+        return {};
     }
 
     std::expected<std::unique_ptr<ValueReader>, std::string> element() override {
@@ -305,12 +287,13 @@ class RecordReader final : public ValueReader {
         return field_factories[read_++](target_);
     }
 
-    std::optional<std::string> end_array() override {
+    Outcome end_array() override {
         if (read_ < field_count) {
-            return "invalid length " + std::to_string(read_) + ", expected " + record_name() +
-                   " with " + std::to_string(field_count) + " elements";
+            return std::unexpected("invalid length " + std::to_string(read_) + ", expected " +
+                                   record_name() + " with " + std::to_string(field_count) +
+                                   " elements");
         }
-        return std::nullopt;
+        return {};
     }
 
   private:
@@ -321,15 +304,6 @@ class RecordReader final : public ValueReader {
     std::array<bool, field_count> seen_{};
     std::size_t read_ = 0;
 };
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class E>
-struct IsVector<std::vector<E>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class E>
-struct IsOptional<std::optional<E>> : std::true_type {};
 
 template <class T>
 std::unique_ptr<ValueReader> make_reader(T& target) {
@@ -356,8 +330,9 @@ std::unique_ptr<ValueReader> make_reader(T& target) {
     }
 }
 
-std::optional<ReadError> read_text(std::string_view text, std::unique_ptr<ValueReader> root);
-std::optional<ReadError> read_value(const nlohmann::json& value, std::unique_ptr<ValueReader> root);
+std::expected<void, ReadError> read_text(std::string_view text, std::unique_ptr<ValueReader> root);
+std::expected<void, ReadError> read_value(const nlohmann::json& value,
+                                          std::unique_ptr<ValueReader> root);
 
 }  // namespace detail
 
@@ -365,8 +340,8 @@ std::optional<ReadError> read_value(const nlohmann::json& value, std::unique_ptr
 template <class T>
 std::expected<T, ReadError> read(std::string_view text) {
     T result{};
-    if (auto error = detail::read_text(text, detail::make_reader(result))) {
-        return std::unexpected(std::move(*error));
+    if (auto read = detail::read_text(text, detail::make_reader(result)); !read) {
+        return std::unexpected(std::move(read.error()));
     }
     return result;
 }
@@ -375,8 +350,8 @@ std::expected<T, ReadError> read(std::string_view text) {
 template <class T>
 std::expected<T, ReadError> decode(const nlohmann::json& value) {
     T result{};
-    if (auto error = detail::read_value(value, detail::make_reader(result))) {
-        return std::unexpected(std::move(*error));
+    if (auto read = detail::read_value(value, detail::make_reader(result)); !read) {
+        return std::unexpected(std::move(read.error()));
     }
     return result;
 }

@@ -16,6 +16,7 @@
 #include "shell/bridge/command_table.hpp"
 #include "support/async_runtime.hpp"
 #include "support/internal_fault.hpp"
+#include "support/json_writer.hpp"
 
 namespace tarnwell {
 
@@ -141,7 +142,7 @@ void spawn_direct_ping(const shell::AppHandle& app, shell::Invocation& invocatio
         }
         auto result = co_await direct_ping(std::move(*request));
         if (result) {
-            call.resolve_json_text(write_direct_ping_result(*result));
+            call.resolve_json_text(json::write(*result));
         } else {
             call.reject(result.error());
         }

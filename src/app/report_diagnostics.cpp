@@ -15,11 +15,8 @@ const std::string& sorted_results_text(AppStateFields& fields) {
     if (!fields.sorted_results_text) {
         std::vector<PingResult> results = fields.result_list();
         sort_ping_results_by_sid(results);
-        nlohmann::json node_pings = nlohmann::json::array();
-        for (const auto& result : results) {
-            node_pings.push_back(ping_result_to_value(result));
-        }
-        fields.sorted_results_text = json::to_compact_text(node_pings);
+        // Each result as a generic object: its keys come out sorted.
+        fields.sorted_results_text = json::to_compact_text(json::to_value<nlohmann::json>(results));
     }
     return *fields.sorted_results_text;
 }

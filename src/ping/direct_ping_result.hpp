@@ -3,6 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
+
+#include "support/json_record.hpp"
 
 namespace tarnwell {
 
@@ -13,7 +17,14 @@ struct DirectPingResult {
     bool operator==(const DirectPingResult&) const = default;
 };
 
-// Both keys are always written; an absent value is null: {"rtt":12.5,"error":null}
-std::string write_direct_ping_result(const DirectPingResult& result);
-
 }  // namespace tarnwell
+
+// Both keys are always written; an absent value is null: {"rtt":12.5,"error":null}
+template <>
+struct tarnwell::json::JsonRecord<tarnwell::DirectPingResult> {
+    static constexpr std::string_view name = "DirectPingResult";
+    static constexpr auto fields = std::tuple{
+        Field{"rtt", &DirectPingResult::rtt},
+        Field{"error", &DirectPingResult::error},
+    };
+};

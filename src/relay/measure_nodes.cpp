@@ -13,6 +13,7 @@
 #include "relay/upload_ping_results.hpp"
 #include "support/console_lines.hpp"
 #include "support/end_if_cancelled.hpp"
+#include "support/json_writer.hpp"
 
 namespace tarnwell {
 namespace {
@@ -45,8 +46,7 @@ asio::awaitable<void> upload_round(http::Client& client, const DiagnosticsState&
 NodeDone announce_progress(shell::AppHandle app, std::uint32_t round) {
     return [app = std::move(app), round](std::uint64_t completed, std::uint64_t total) {
         const auto progress = make_ping_progress(completed, total, round, relay_rounds);
-        [[maybe_unused]] const auto sent =
-            app.emit(ping_progress_event, write_ping_progress(progress));
+        [[maybe_unused]] const auto sent = app.emit(ping_progress_event, json::write(progress));
     };
 }
 

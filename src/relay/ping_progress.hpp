@@ -2,7 +2,10 @@
 // The payload of the "ping-progress" event, sent once per node and round.
 
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "support/json_record.hpp"
 
 namespace tarnwell {
 
@@ -23,7 +26,14 @@ struct PingProgress {
 PingProgress make_ping_progress(std::uint64_t completed, std::uint64_t total, std::uint32_t round,
                                 std::uint32_t total_rounds);
 
-// Compact object in declared order.
-std::string write_ping_progress(const PingProgress& progress);
-
 }  // namespace tarnwell
+
+template <>
+struct tarnwell::json::JsonRecord<tarnwell::PingProgress> {
+    static constexpr std::string_view name = "PingProgress";
+    static constexpr auto fields = std::tuple{
+        Field{"completed", &PingProgress::completed},       Field{"total", &PingProgress::total},
+        Field{"percentage", &PingProgress::percentage},     Field{"round", &PingProgress::round},
+        Field{"total_rounds", &PingProgress::total_rounds},
+    };
+};

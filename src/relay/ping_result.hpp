@@ -1,10 +1,12 @@
 #pragma once
-// Per-node round-trip statistics of the current cycle, and how they are made and written.
+// Per-node round-trip statistics of the current cycle, how they are made, and their JSON shape.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
-#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
+
+#include "support/json_record.hpp"
 
 namespace tarnwell {
 
@@ -23,13 +25,17 @@ struct PingResult {
 // Throws InternalFault when the samples' lock is unusable.
 std::vector<PingResult> aggregate_ping_results(CycleSamples& samples);
 
-// Compact object, members in declared order: {"sid":…,"rtt_count":…,"rtt_avg":…,"rtt_stddev":…}
-std::string write_ping_result(const PingResult& result);
-
-// The upload body: the results' objects as one compact array, in list order.
-std::string write_ping_results(const std::vector<PingResult>& results);
-
-// Generic value: keys come out sorted (rtt_avg, rtt_count, rtt_stddev, sid).
-nlohmann::json ping_result_to_value(const PingResult& result);
-
 }  // namespace tarnwell
+
+// Written in this order: {"sid":…,"rtt_count":…,"rtt_avg":…,"rtt_stddev":…}; the upload body is
+// an array of them, in list order.
+template <>
+struct tarnwell::json::JsonRecord<tarnwell::PingResult> {
+    static constexpr std::string_view name = "PingResult";
+    static constexpr auto fields = std::tuple{
+        Field{"sid", &PingResult::sid},
+        Field{"rtt_count", &PingResult::rtt_count},
+        Field{"rtt_avg", &PingResult::rtt_avg},
+        Field{"rtt_stddev", &PingResult::rtt_stddev},
+    };
+};

@@ -5,6 +5,7 @@
 #include "http/reason_phrase.hpp"
 #include "relay/recorders.hpp"
 #include "support/json_reader.hpp"
+#include "support/json_writer.hpp"
 
 namespace tarnwell {
 namespace {
@@ -61,7 +62,7 @@ asio::awaitable<UploadOutcome> upload_ping_results(http::Client& client,
                                                    ServiceEndpoint service) {
     http::Request request("POST", service.origin + std::string(rtt_update_path));
     request.headers.push_back({"Content-Type", "application/json"});
-    request.body = write_ping_results(results);
+    request.body = json::write(results);
     request.timeout = service.timeout;
     auto response = co_await client.send(std::move(request));
     if (!response) {

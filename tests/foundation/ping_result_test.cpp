@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "relay/cycle_samples.hpp"
+#include "support/json_writer.hpp"
 #include "testkit/poison.hpp"
 
 namespace tarnwell {
@@ -50,27 +51,31 @@ TEST(AggregatePingResults, LeavesTheSamplesUnchangedAndFailsOnAnUnusableLock) {
 }
 
 TEST(WritePingResult, CompactInDeclaredOrder) {
-    EXPECT_EQ(write_ping_result({.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75}),
-              R"({"sid":7,"rtt_count":2,"rtt_avg":31.25,"rtt_stddev":0.75})");
-    EXPECT_EQ(write_ping_result({.sid = 1, .rtt_count = 1, .rtt_avg = 100, .rtt_stddev = 0}),
+    EXPECT_EQ(
+        json::write(PingResult{.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75}),
+        R"({"sid":7,"rtt_count":2,"rtt_avg":31.25,"rtt_stddev":0.75})");
+    EXPECT_EQ(json::write(PingResult{.sid = 1, .rtt_count = 1, .rtt_avg = 100, .rtt_stddev = 0}),
               R"({"sid":1,"rtt_count":1,"rtt_avg":100.0,"rtt_stddev":0.0})");
-    EXPECT_EQ(write_ping_result({.sid = 1,
-                                 .rtt_count = 1,
-                                 .rtt_avg = std::numeric_limits<double>::infinity(),
-                                 .rtt_stddev = std::nan("")}),
+    EXPECT_EQ(json::write(PingResult{.sid = 1,
+                                     .rtt_count = 1,
+                                     .rtt_avg = std::numeric_limits<double>::infinity(),
+                                     .rtt_stddev = std::nan("")}),
               R"({"sid":1,"rtt_count":1,"rtt_avg":null,"rtt_stddev":null})");
-    EXPECT_EQ(write_ping_results({}), "[]");
-    EXPECT_EQ(write_ping_results({{.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75},
-                                  {.sid = 8, .rtt_count = 1, .rtt_avg = 0.1, .rtt_stddev = 0}}),
+    EXPECT_EQ(json::write(std::vector<PingResult>{}), "[]");
+    EXPECT_EQ(json::write(std::vector<PingResult>{
+                  {.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75},
+                  {.sid = 8, .rtt_count = 1, .rtt_avg = 0.1, .rtt_stddev = 0}}),
               R"([{"sid":7,"rtt_count":2,"rtt_avg":31.25,"rtt_stddev":0.75},)"
               R"({"sid":8,"rtt_count":1,"rtt_avg":0.1,"rtt_stddev":0.0}])");
 }
 
 TEST(PingResultToValue, GenericObjectWithSortedKeys) {
-    EXPECT_EQ(ping_result_to_value({.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75})
+    EXPECT_EQ(json::to_value<nlohmann::json>(
+                  PingResult{.sid = 7, .rtt_count = 2, .rtt_avg = 31.25, .rtt_stddev = 0.75})
                   .dump(),
               R"({"rtt_avg":31.25,"rtt_count":2,"rtt_stddev":0.75,"sid":7})");
-    EXPECT_TRUE(ping_result_to_value({.rtt_avg = std::nan("")})["rtt_avg"].is_null());
+    EXPECT_TRUE(
+        json::to_value<nlohmann::json>(PingResult{.rtt_avg = std::nan("")})["rtt_avg"].is_null());
 }
 
 }  // namespace

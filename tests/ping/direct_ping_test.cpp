@@ -13,6 +13,7 @@
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
 #include "support/console_lines.hpp"
+#include "support/json_writer.hpp"
 
 namespace tarnwell {
 namespace {
@@ -131,7 +132,7 @@ TEST(DirectPing, ConcurrentCallsOnTheRunTimeAnswerIndependently) {
     ASSERT_TRUE(udp);
     EXPECT_EQ(udp->error, std::nullopt);
     EXPECT_GE(*udp->rtt, 200.0);
-    EXPECT_THAT(write_direct_ping_result(*udp), HasSubstr(R"("error":null)"));
+    EXPECT_THAT(json::write(*udp), HasSubstr(R"("error":null)"));
 }
 
 // A sample is the round trip on the path, not the time until the program got round to the reply:

@@ -13,13 +13,6 @@
 
 namespace tarnwell::shell {
 
-namespace detail {
-template <class T>
-struct IsOptionalArg : std::false_type {};
-template <class E>
-struct IsOptionalArg<std::optional<E>> : std::true_type {};
-}  // namespace detail
-
 // "invalid args `KEY` for command `COMMAND`: REASON"
 inline std::string invalid_args_text(std::string_view key, std::string_view command,
                                      std::string_view reason) {
@@ -40,7 +33,7 @@ std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string
                                          std::string_view key) {
     const auto found = args.is_object() ? args.find(std::string(key)) : args.end();
     if (!args.is_object() || found == args.end()) {
-        if constexpr (detail::IsOptionalArg<T>::value) {
+        if constexpr (json::IsOptional<T>::value) {
             return T{};
         } else {
             return std::unexpected(missing_arg_text(key, command));
