@@ -57,8 +57,9 @@ test("Japanese and the dark theme, once chosen, hold over a reload and a restart
   await clickWhenSettled(driver, By.css("li[role=option][data-value='ja_JP']"), COMMAND_MS, "the Japanese option took no click");
   await waitForShown(driver, japaneseDark, "the page did not switch to Japanese and dark");
 
-  // The mark goes with the old document, so the checks below read the reloaded one.
-  await driver.executeScript("window.beforeReload = true; location.reload();");
+  // The mark goes with the old document, so the checks below read the reloaded one. The reload
+  // comes after the script has answered: an answer still pending at unload is an error.
+  await driver.executeScript("window.beforeReload = true; setTimeout(() => location.reload(), 0);");
   await driver.wait(
     () => driver.executeScript("return !window.beforeReload;"),
     PAGE_READY_MS,
