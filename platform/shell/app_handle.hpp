@@ -84,9 +84,7 @@ class AppHandle {
     const AppInfo& info() const { return core_->info(); }
     const std::string& version() const { return core_->info().version; }
     AsyncRuntime& runtime() const { return core_->runtime(); }
-    void post_to_main(std::function<void()> work, std::chrono::milliseconds delay = {}) const {
-        core_->post_to_main(std::move(work), delay);
-    }
+    void post_to_main(std::function<void()> work) const { core_->post_to_main(std::move(work)); }
 
     // The per-user local data folder joined with the identifier (relay cache files).
     std::expected<std::filesystem::path, std::string> local_data_dir() const;

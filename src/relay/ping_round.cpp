@@ -6,9 +6,11 @@
 #include <asio/bind_cancellation_slot.hpp>
 #include <asio/cancellation_signal.hpp>
 #include <asio/co_spawn.hpp>
+#include <asio/dispatch.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 #include <exception>
+#include <memory>
 #include <system_error>
 
 #include "ping/completion_token.hpp"
@@ -138,8 +140,24 @@ asio::awaitable<void> run_ping_round(std::vector<StaticNode> nodes,
     // Its own strand, so that the probes of the round never run in parallel whatever executor
     // the caller runs on.
     const auto strand = asio::make_strand(co_await asio::this_coro::executor);
-    co_await asio::co_spawn(strand, drive_round(std::move(nodes), std::move(common), limit),
-                            asio::use_awaitable);
+    // The caller's cancellation is emitted on the caller's strand, but the round's state may be
+    // touched only on the round's: it is handed over there.
+    const auto cancel = std::make_shared<asio::cancellation_signal>();
+    asio::cancellation_slot caller = (co_await asio::this_coro::cancellation_state).slot();
+    if (caller.is_connected()) {
+        caller.assign([cancel, strand](asio::cancellation_type type) {
+            asio::dispatch(strand, [cancel, type] { cancel->emit(type); });
+        });
+    }
+    const auto [fault] =
+        co_await asio::co_spawn(strand, drive_round(std::move(nodes), std::move(common), limit),
+                                asio::bind_cancellation_slot(cancel->slot(), as_result));
+    if (caller.is_connected()) {
+        caller.clear();
+    }
+    if (fault) {
+        std::rethrow_exception(fault);
+    }
     // A large round leaves its probes' memory in the allocator's free lists: give it back.
     ::malloc_trim(0);
 }

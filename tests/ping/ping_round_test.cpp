@@ -13,6 +13,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/use_awaitable.hpp>
 #include <asio/use_future.hpp>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <string>
@@ -27,6 +28,7 @@
 #include "relay/recorders.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/async_runtime.hpp"
+#include "testkit/busy_runtime.hpp"
 #include "testkit/poison.hpp"
 
 namespace tarnwell {
@@ -261,6 +263,61 @@ TEST_F(RoundTest, CancellingTheRoundStopsItsProbesBeforeItEnds) {
     EXPECT_EQ(winner, 1U) << "the round ended before the probes timed out";
     EXPECT_EQ(reports().size(), reports_at_return);
     EXPECT_TRUE(samples().empty());
+}
+
+// A caller on a strand of its own cancels a round that is busy on its strand, on two workers kept
+// turning, at moments from early in the round to about its end: the cancellation must reach the
+// round's state on the round's strand only, and a cancelled round still stops its probes before
+// it ends.
+TEST_F(RoundTest, CancellingFromTheCallersStrandStopsABusyRound) {
+    RelayPeers answering(32, {});
+    std::vector<StaticNode> nodes;
+    for (std::uint32_t i = 0; i < 400; ++i) {
+        nodes.push_back(relay_node(answering.addresses[i % answering.addresses.size()], i));
+    }
+    AsyncRuntime workers{2};
+    const testing::BusyRuntime busy(workers, 100);
+    // Runs the round against a timer of `delay` from the caller's strand; which of them ended.
+    const auto race = [&](std::chrono::microseconds delay) {
+        std::promise<std::size_t> winner;
+        asio::co_spawn(
+            asio::make_strand(workers.executor()),
+            [&]() -> asio::awaitable<std::size_t> {
+                // Gone as soon as the round returns: a probe still running would use it after.
+                auto diagnostics = std::make_unique<DiagnosticsState>(new_diagnostics_state());
+                record_cycle_started(*diagnostics, 0);
+                record_round_started(*diagnostics, 0);
+                asio::steady_timer soon(co_await asio::this_coro::executor, delay);
+                const auto raced = co_await (run_ping_round(nodes, std::make_shared<CycleSamples>(),
+                                                            *diagnostics, 20, collect_reports()) ||
+                                             soon.async_wait(asio::use_awaitable));
+                diagnostics.reset();
+                co_return raced.index();
+            },
+            [&](const std::exception_ptr& fault, std::size_t index) {
+                if (fault) {
+                    winner.set_exception(fault);
+                } else {
+                    winner.set_value(index);
+                }
+            });
+        auto ended = winner.get_future();
+        if (ended.wait_for(60s) != std::future_status::ready) {
+            // Its coroutine still uses this frame: nothing sound is left to do.
+            ADD_FAILURE() << "the round did not end";
+            std::abort();
+        }
+        return ended.get();
+    };
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(race(std::chrono::hours(1)), 0U);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    std::size_t cancelled = 0;
+    for (int step = 1; step <= 40; ++step) {
+        cancelled += race(whole * step / 40);
+    }
+    EXPECT_GT(cancelled, 0U) << "no round was cancelled";
 }
 
 // Lowers the open-file limit for the duration of a coroutine: only `spare` more descriptors.

@@ -1,6 +1,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -11,16 +12,17 @@
 namespace tarnwell::shell::gtk {
 namespace {
 
-// Which work ran, on which thread; shared, since work left in the context may outlive the test.
-struct Runs {
+// Which work ran, on which thread; shared with the work, since work left in the context may
+// outlive the test.
+struct Runs : std::enable_shared_from_this<Runs> {
     std::mutex mutex;
     std::vector<std::pair<char, std::thread::id>> seen;
 
     std::function<void()> work(char name, GMainLoop* quit = nullptr) {
-        return [this, name, quit] {
+        return [self = shared_from_this(), name, quit] {
             {
-                const std::lock_guard lock(mutex);
-                seen.emplace_back(name, std::this_thread::get_id());
+                const std::lock_guard lock(self->mutex);
+                self->seen.emplace_back(name, std::this_thread::get_id());
             }
             if (quit != nullptr) {
                 g_main_loop_quit(quit);

@@ -20,13 +20,6 @@ inline std::string invalid_args_text(std::string_view key, std::string_view comm
            "`: " + std::string(reason);
 }
 
-// The reason given for a required key that the argument object lacks.
-inline std::string missing_arg_text(std::string_view key, std::string_view command) {
-    return invalid_args_text(
-        key, command,
-        "command " + std::string(command) + " missing required key " + std::string(key));
-}
-
 // The value under `key` of the argument object; a std::optional argument may be absent.
 template <class T>
 std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string_view command,
@@ -36,7 +29,9 @@ std::expected<T, std::string> decode_arg(const nlohmann::json& args, std::string
         if constexpr (json::IsOptional<T>::value) {
             return T{};
         } else {
-            return std::unexpected(missing_arg_text(key, command));
+            return std::unexpected(invalid_args_text(
+                key, command,
+                "command " + std::string(command) + " missing required key " + std::string(key)));
         }
     }
     auto value = json::decode<T>(*found);

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "shell/bridge/bridge_protocol.hpp"
 #include "shell/bridge/page_origin.hpp"
@@ -145,7 +144,7 @@ Responder WebShell::reply_to(WebKitScriptMessageReply* reply, std::uint64_t requ
     // The responder runs exactly once, on any thread; the reply object is only touched on the
     // main thread, where its reference is given back.
     webkit_script_message_reply_ref(reply);
-    return [reply, request_id, js = reply_context_](Reply answer) {
+    return [reply, request_id, js = reply_context_](const Reply& answer) {
         // Written on the answering thread: a report is large, the main thread only hands it on.
         post_to_main_thread([reply, js, message = encode_reply(request_id, answer)] {
             const ScriptMessageReplyPtr taken(reply);  // the reference taken above

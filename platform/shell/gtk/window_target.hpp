@@ -29,7 +29,5 @@ nlohmann::json physical_position(int x, int y, int scale);
 template <>
 struct tarnwell::json::JsonRecord<tarnwell::shell::gtk::WindowArgs> {
     static constexpr std::string_view name = "WindowArgs";
-    static constexpr auto fields =
-        std::tuple{Field<shell::gtk::WindowArgs, std::optional<std::string>>{
-            "label", &shell::gtk::WindowArgs::label}};
+    static constexpr auto fields = std::tuple{Field{"label", &shell::gtk::WindowArgs::label}};
 };
