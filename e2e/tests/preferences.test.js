@@ -34,6 +34,16 @@ function shownPreferences(driver) {
 
 const japaneseDark = { lang: "ja-JP", theme: "dark", header: true };
 
+// Waits until `script` answers true; a document unloading under it answers nothing and is tried again.
+function waitForScript(driver, script, what) {
+  const tryScript = () =>
+    driver.executeScript(script).catch((error) => {
+      if (error.name === "NoSuchFrameError") return false;
+      throw error;
+    });
+  return driver.wait(tryScript, PAGE_READY_MS, what);
+}
+
 async function waitForShown(driver, expected, what) {
   await driver.wait(
     async () => isDeepStrictEqual(await shownPreferences(driver), expected),
@@ -46,11 +56,7 @@ test("Japanese and the dark theme, once chosen, hold over a reload and a restart
   let { driver } = session;
   await driver.get("tarnwell://localhost/settings");
   // The previous document may still be there when the navigation is answered.
-  await driver.wait(
-    () => driver.executeScript("return location.pathname === '/settings';"),
-    PAGE_READY_MS,
-    "/settings did not open",
-  );
+  await waitForScript(driver, "return location.pathname === '/settings';", "/settings did not open");
   await waitForPage(driver);
   await clickWhenSettled(driver, By.css("header button[aria-label='Dark Mode']"), COMMAND_MS, "the theme button took no click");
   await clickWhenSettled(driver, By.css("main [role=combobox]"), COMMAND_MS, "the language menu did not open");
@@ -60,11 +66,7 @@ test("Japanese and the dark theme, once chosen, hold over a reload and a restart
   // The mark goes with the old document, so the checks below read the reloaded one. The reload
   // comes after the script has answered: an answer still pending at unload is an error.
   await driver.executeScript("window.beforeReload = true; setTimeout(() => location.reload(), 0);");
-  await driver.wait(
-    () => driver.executeScript("return !window.beforeReload;"),
-    PAGE_READY_MS,
-    "the page did not reload",
-  );
+  await waitForScript(driver, "return !window.beforeReload;", "the page did not reload");
   await waitForPage(driver);
   await waitForShown(driver, japaneseDark, "a reload lost the language or the theme");
 
