@@ -1,6 +1,6 @@
-// The cost of one direct_ping call, per protocol, against loopback peers: the whole call
-// (socket or echo requestor, the round trip, release) as the page's command
-// pays it. `reported_rtt_ms` is the round-trip time the call answered with; ICMP answers in
+// The cost of one direct_ping call, per protocol, against loopback peers: the whole probe (socket
+// or echo requestor, the round trip, release) as the page's command pays it once its arguments
+// are decoded. `reported_rtt_ms` is the round-trip time the call answered with; ICMP answers in
 // whole milliseconds. Compare with the system's own ping on 127.0.0.1 (see run_probe_benchmarks).
 
 #include <benchmark/benchmark.h>

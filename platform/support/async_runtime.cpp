@@ -34,9 +34,9 @@ void AsyncRuntime::stop() {
     }
 }
 
-AsyncRuntime::Lifelong& AsyncRuntime::add_lifelong() {
+AsyncRuntime::Lifelong& AsyncRuntime::add_lifelong(const Strand& strand) {
     const std::lock_guard lock(lifelong_mutex_);
-    return lifelong_.emplace_back(make_strand());
+    return lifelong_.emplace_back(strand);
 }
 
 void AsyncRuntime::lifelong_ended(Lifelong& task) {
@@ -54,7 +54,9 @@ void AsyncRuntime::end_lifelong_tasks() {
     }
     for (Lifelong& task : lifelong_) {
         if (!task.ended) {
-            // On the task's strand; a task that has ended by then has nothing left to cancel.
+            // On the task's strand (only the destructor lets go of it, after stop()); a task
+            // that has ended by then has nothing left to cancel.
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
             asio::post(*task.strand, [this, &task] {
                 std::unique_lock still(lifelong_mutex_);
                 if (!task.ended) {

@@ -54,8 +54,9 @@ class AsyncRuntime {
     // the workers stop.
     template <class Awaitable>
     void spawn_lifelong(Awaitable&& task) {
-        Lifelong& started = add_lifelong();
-        asio::co_spawn(*started.strand, std::forward<Awaitable>(task),
+        const Strand strand = make_strand();
+        Lifelong& started = add_lifelong(strand);
+        asio::co_spawn(strand, std::forward<Awaitable>(task),
                        asio::bind_cancellation_slot(
                            started.signal.slot(),
                            [this, &started](const std::exception_ptr&, auto&&... /*result*/) {
@@ -79,7 +80,7 @@ class AsyncRuntime {
         bool ended = false;
     };
 
-    Lifelong& add_lifelong();
+    Lifelong& add_lifelong(const Strand& strand);
     void lifelong_ended(Lifelong& task);
     void end_lifelong_tasks();
 

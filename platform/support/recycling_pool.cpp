@@ -17,7 +17,7 @@ void* RecyclingPool::allocate(std::size_t size) {
     if (size > largest_block) {
         return ::operator new(size);
     }
-    const std::size_t size_class = (std::max<std::size_t>(size, 1) - 1) / granule;
+    const std::size_t size_class = size_class_of(size);
     const std::lock_guard lock(mutex_);
     if (free_[size_class] == nullptr) {
         refill(size_class);
@@ -32,7 +32,7 @@ void RecyclingPool::deallocate(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    const std::size_t size_class = (std::max<std::size_t>(size, 1) - 1) / granule;
+    const std::size_t size_class = size_class_of(size);
     const std::lock_guard lock(mutex_);
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = free_[size_class];

@@ -4,6 +4,7 @@
 // runs dry is refilled from one slab of many blocks, so that operations in flight do not each go
 // to malloc. Its memory goes back to the system when the last allocator that uses it is gone.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -36,6 +37,10 @@ class RecyclingPool {
         FreeBlock* next;
     };
 
+    // The free list of blocks of `size` (1 to largest_block; 0 counts as 1).
+    static std::size_t size_class_of(std::size_t size) {
+        return (std::max<std::size_t>(size, 1) - 1) / granule;
+    }
     void refill(std::size_t size_class);
 
     std::size_t blocks_per_slab_;

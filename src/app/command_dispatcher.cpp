@@ -105,7 +105,7 @@ void report_diagnostics(const shell::AppHandle& app, shell::Invocation& invocati
         }
         call.resolve_json_text(std::move(report));
     };
-    asio::co_spawn(app.runtime().executor(), std::move(task), asio::detached);
+    app.runtime().spawn_detached(std::move(task));
 }
 
 void read_setting(const shell::AppHandle& app, shell::Invocation& invocation) {

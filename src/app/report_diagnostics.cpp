@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "diagnostics/snapshot.hpp"
 #include "support/json_writer.hpp"

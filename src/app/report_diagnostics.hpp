@@ -2,7 +2,6 @@
 // The problem-report diagnostics object: identity, the setting, the latest relay results and the
 // runtime diagnostics, taken at one moment.
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

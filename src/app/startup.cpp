@@ -31,7 +31,8 @@ void setup_app(const shell::AppHandle& app) {
     load_settings(app);
     // Long before the first probe: the kernel stamps arrivals only some time after it is asked.
     keep_receive_stamping_on();
-    // The task gets a handle of its own (a copy of this one) and runs detached.
+    // The task gets a handle of its own (a copy of this one) and runs until the run time ends it
+    // at exit.
     spawn_relay_task(app);
 }
 

@@ -27,7 +27,7 @@ struct AppStateFields {
     [[nodiscard]] std::vector<PingResult> result_list() const;
 };
 
-// One mutex over both fields. Whoever also needs DiagnosticsState locks this one first.
+// One mutex over all the fields. Whoever also needs DiagnosticsState locks this one first.
 class AppState : public Guarded<AppStateFields> {
   public:
     explicit AppState(std::uint64_t concurrent_pings)

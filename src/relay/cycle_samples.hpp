@@ -13,8 +13,8 @@ namespace tarnwell {
 // order they were added; nodes sharing a sid share one list. Shared through std::shared_ptr.
 class CycleSamples : public Guarded<std::unordered_map<std::uint32_t, std::vector<double>>> {};
 
-// Nodes of one round finished so far. The progress event is sent while it is locked, so the
-// events of a round carry completed = 1, 2, … in the order they are sent.
+// Nodes of one round finished so far. Each finished node is reported while it is locked, so the
+// reports of a round carry completed = 1, 2, … in the order they are made.
 class RoundCounter : public Guarded<std::uint64_t> {};
 
 }  // namespace tarnwell

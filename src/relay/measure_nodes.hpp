@@ -15,7 +15,7 @@ namespace tarnwell {
 
 // Probes every node once per round; after each round publishes the cycle's cumulative results in
 // AppState and uploads them when there are any; after the third sends "ping-complete". Fails
-// only with an InternalFault.
+// only with an InternalFault, or with operation_aborted once its task is cancelled.
 asio::awaitable<void> measure_nodes(shell::AppHandle app, AppState& app_state,
                                     const DiagnosticsState& diagnostics, http::Client& client,
                                     const std::vector<StaticNode>& nodes,

@@ -1,7 +1,6 @@
 #pragma once
 // The probe of one relay node in a round: UDP first and TCP only when UDP failed, each attempt
-// recorded, a success's sample added to the cycle, then the node counted and reported
-// as done.
+// recorded, a success's sample added to the cycle, then the node counted and reported as done.
 
 #include <asio/awaitable.hpp>
 #include <cstdint>

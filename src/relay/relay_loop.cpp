@@ -87,6 +87,10 @@ asio::awaitable<void> relay_loop(shell::AppHandle app, RelaySettings settings) {
     }
 }
 
+namespace {
+
+// The task's body: runs relay_loop to its end, an internal fault included. Nothing awaits or
+// joins it.
 asio::awaitable<void> relay_task_poll(shell::AppHandle app) {
     try {
         co_await relay_loop(std::move(app));
@@ -97,6 +101,8 @@ asio::awaitable<void> relay_task_poll(shell::AppHandle app) {
         co_return;
     }
 }
+
+}  // namespace
 
 void spawn_relay_task(const shell::AppHandle& app) {
     app.runtime().spawn_lifelong(relay_task_poll(app));

@@ -1,7 +1,7 @@
 #pragma once
 // The relay measurement task: one coroutine for the program's lifetime that fetches the node
-// node list, measures every node in three rounds and uploads the results, once at start and then
-// an hour after each cycle ends.
+// list, measures every node in three rounds and uploads the results, once at start and then an
+// hour after each cycle ends.
 
 #include <asio/awaitable.hpp>
 
@@ -15,10 +15,6 @@ namespace tarnwell {
 // (operation_aborted), reporting nothing of the operation it was waiting on. Needs
 // DiagnosticsState and AppState managed by the application.
 asio::awaitable<void> relay_loop(shell::AppHandle app, RelaySettings settings = RelaySettings());
-
-// The task's body: runs relay_loop to its end, an internal fault included. Nothing awaits or
-// joins it.
-asio::awaitable<void> relay_task_poll(shell::AppHandle app);
 
 // Starts the task on a strand of the application's asynchronous run time, which ends it through
 // its cancellation signal when the run time stops.

@@ -33,7 +33,7 @@ TEST_F(DiagnosticsTest, CopiesOfTheHandleShareOneState) {
     EXPECT_EQ(current_cycle_concurrent_pings(state), 7U);
 }
 
-TEST_F(DiagnosticsTest, CatalogueFetchFromTheNetworkWalksItsStages) {
+TEST_F(DiagnosticsTest, NodeListFetchFromTheNetworkWalksItsStages) {
     const auto cycle_start = wall_ms();
     record_cycle_started(state, 12);
     auto cycle = relay().recent_cycles.at(0);
@@ -345,15 +345,15 @@ struct Precondition {
 std::vector<Precondition> needs_cycle() {
     const auto nodes = node_list(1);
     return {
-        {"fetch_http_status", [](auto& s) { return record_fetch_http_status(s, 200); }},
+        {"fetch_http_status", [](auto& s) { record_fetch_http_status(s, 200); }},
         {"fetch_stage", [](auto& s) { record_fetch_stage(s, RequestStage::http_status); }},
-        {"nodes_from_cache", [](auto& s) { return record_nodes_from_cache(s); }},
-        {"nodes_from_network", [](auto& s) { return record_nodes_from_network(s); }},
-        {"fetch_api_status", [](auto& s) { return record_fetch_api_status(s, 200); }},
-        {"fetch_succeeded", [nodes](auto& s) { return record_fetch_succeeded(s, nodes); }},
-        {"cycle_failed", [](auto& s) { return record_cycle_failed(s, "x"); }},
-        {"round_started", [](auto& s) { return record_round_started(s, 0); }},
-        {"cycle_completed", [](auto& s) { return record_cycle_completed(s); }},
+        {"nodes_from_cache", [](auto& s) { record_nodes_from_cache(s); }},
+        {"nodes_from_network", [](auto& s) { record_nodes_from_network(s); }},
+        {"fetch_api_status", [](auto& s) { record_fetch_api_status(s, 200); }},
+        {"fetch_succeeded", [nodes](auto& s) { record_fetch_succeeded(s, nodes); }},
+        {"cycle_failed", [](auto& s) { record_cycle_failed(s, "x"); }},
+        {"round_started", [](auto& s) { record_round_started(s, 0); }},
+        {"cycle_completed", [](auto& s) { record_cycle_completed(s); }},
         {"concurrent_pings", [](auto& s) { current_cycle_concurrent_pings(s); }},
     };
 }
@@ -361,19 +361,19 @@ std::vector<Precondition> needs_cycle() {
 std::vector<Precondition> needs_round() {
     const auto failed = ProbeOutcome(std::unexpected("lost"));
     return {
-        {"udp_probe", [failed](auto& s) { return record_udp_probe(s, node(1), failed); }},
-        {"tcp_probe", [failed](auto& s) { return record_tcp_probe(s, node(1), failed); }},
-        {"node_completed", [](auto& s) { return record_node_completed(s); }},
-        {"round_finished", [](auto& s) { return record_round_finished(s); }},
-        {"round_results", [](auto& s) { return record_round_results(s, {result(1, 1)}); }},
+        {"udp_probe", [failed](auto& s) { record_udp_probe(s, node(1), failed); }},
+        {"tcp_probe", [failed](auto& s) { record_tcp_probe(s, node(1), failed); }},
+        {"node_completed", [](auto& s) { record_node_completed(s); }},
+        {"round_finished", [](auto& s) { record_round_finished(s); }},
+        {"round_results", [](auto& s) { record_round_results(s, {result(1, 1)}); }},
     };
 }
 
 std::vector<Precondition> needs_upload() {
     return {
-        {"upload_http_status", [](auto& s) { return record_upload_http_status(s, 200); }},
-        {"upload_api_status", [](auto& s) { return record_upload_api_status(s, 200); }},
-        {"upload_result", [](auto& s) { return record_upload_result(s, {}); }},
+        {"upload_http_status", [](auto& s) { record_upload_http_status(s, 200); }},
+        {"upload_api_status", [](auto& s) { record_upload_api_status(s, 200); }},
+        {"upload_result", [](auto& s) { record_upload_result(s, {}); }},
     };
 }
 
@@ -417,11 +417,10 @@ TEST_F(DiagnosticsTest, UnusableLockFailsEveryRecorder) {
     ASSERT_THROW(static_cast<void>(state.lock()), InternalFault);
 
     auto all = needs_cycle() + needs_round() + needs_upload();
-    all.push_back({"cycle_started", [](auto& s) { return record_cycle_started(s, 5); }});
+    all.push_back({"cycle_started", [](auto& s) { record_cycle_started(s, 5); }});
+    all.push_back({"data_dir_unavailable", [](auto& s) { record_data_dir_unavailable(s, "x"); }});
     all.push_back(
-        {"data_dir_unavailable", [](auto& s) { return record_data_dir_unavailable(s, "x"); }});
-    all.push_back(
-        {"data_dir_create_failed", [](auto& s) { return record_data_dir_create_failed(s, "x"); }});
+        {"data_dir_create_failed", [](auto& s) { record_data_dir_create_failed(s, "x"); }});
     for (const auto& recorder : all) {
         EXPECT_THROW(recorder.call(state), InternalFault) << recorder.name;
     }

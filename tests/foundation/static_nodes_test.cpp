@@ -47,7 +47,7 @@ TEST(StaticNodes, SkipsUnknownMembersAtEitherLevel) {
     EXPECT_EQ(read->staticnodes.at(0).sid, 7U);
 }
 
-TEST(StaticNodes, RefusesWhatIsNotACatalogue) {
+TEST(StaticNodes, RefusesWhatIsNotANodeList) {
     struct Case {
         std::string text;
         std::string contains;

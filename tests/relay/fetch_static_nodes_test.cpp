@@ -70,7 +70,7 @@ TEST_F(FetchStaticNodes, FirstRunStoresBothFilesThenRevalidatesWithTheTag) {
     EXPECT_EQ(record.api_status, 200U);
 }
 
-TEST_F(FetchStaticNodes, NotModifiedWithoutTheCatalogueFileFailsAndChangesNothing) {
+TEST_F(FetchStaticNodes, NotModifiedWithoutTheNodeListFileFailsAndChangesNothing) {
     testing::write_bytes(etag_path, "\"v1\"");
     fake.set_file("staticnodes.json", node_list_text(), "\"v1\"");
 
@@ -174,7 +174,7 @@ TEST_F(FetchStaticNodes, RejectedAnswersLeaveBothFilesAlone) {
     }
 }
 
-TEST_F(FetchStaticNodes, TagOutsideVisibleAsciiFailsAfterTheCatalogueIsStored) {
+TEST_F(FetchStaticNodes, TagOutsideVisibleAsciiFailsAfterTheNodeListIsStored) {
     testing::write_bytes(etag_path, "\"old\"");
     fake.set_file("staticnodes.json", node_list_text(), "\"caf\u00e9\"");  // sent as the byte E9
 

@@ -218,7 +218,7 @@ TEST_F(RelayLoop, CycleMeasuresThreeRoundsAndUploadsCumulativeResults) {
         std::filesystem::exists(dir.path() / "data" / "test.tarnwell.relay" / "staticnodes.json"));
 }
 
-TEST_F(RelayLoop, EmptyCatalogueRunsThreeRoundsWithoutUploads) {
+TEST_F(RelayLoop, EmptyNodeListRunsThreeRoundsWithoutUploads) {
     serve_node_list("");
     start();
     ASSERT_TRUE(wait_for_completed_cycles(1));
@@ -337,7 +337,7 @@ TEST_F(RelayLoop, RunTimeStopEndsTheTaskWaitingBetweenCycles) {
         "");
 }
 
-TEST_F(RelayLoop, RunTimeStopEndsTheTaskWaitingOnTheCatalogue) {
+TEST_F(RelayLoop, RunTimeStopEndsTheTaskWaitingOnTheNodeList) {
     fake.add_fault("/static/staticnodes.json", {{"silent", true}});
     EXPECT_EQ(stop_run_time_once([this] { return !fake.requests().empty(); }), "");
     EXPECT_EQ(relay_record(*diagnostics()).cycles_completed, 0U);

@@ -5,9 +5,7 @@
 
 #include <asio/co_spawn.hpp>
 #include <asio/io_context.hpp>
-#include <exception>
-#include <optional>
-#include <type_traits>
+#include <asio/use_future.hpp>
 #include <utility>
 
 namespace tarnwell::testing {
@@ -15,27 +13,9 @@ namespace tarnwell::testing {
 template <class T>
 T run_on_this_thread(asio::awaitable<T> task) {
     asio::io_context io;
-    std::exception_ptr failure;
-    if constexpr (std::is_void_v<T>) {
-        asio::co_spawn(io, std::move(task), [&](std::exception_ptr error) { failure = error; });
-        io.run();
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    } else {
-        std::optional<T> result;
-        asio::co_spawn(io, std::move(task), [&](std::exception_ptr error, T value) {
-            failure = error;
-            if (!error) {
-                result = std::move(value);
-            }
-        });
-        io.run();
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-        return std::move(*result);
-    }
+    auto outcome = asio::co_spawn(io, std::move(task), asio::use_future);
+    io.run();
+    return outcome.get();
 }
 
 }  // namespace tarnwell::testing
