@@ -35,7 +35,7 @@ export function RttChart({ samples }: { readonly samples: readonly PingSample[] 
               dy={8}
             />
             <YAxis
-              tick={{ fontSize: 11 }}
+              tick={{ fontSize: 11, fill: palette.text.secondary }}
               axisLine={false}
               tickLine={false}
               tickFormatter={(value: number) => axisNumber.format(value)}
