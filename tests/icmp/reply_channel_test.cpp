@@ -19,11 +19,17 @@ asio::awaitable<std::optional<EchoReply>> receive_after(std::function<void(Reply
 
 TEST(ReplyChannel, CarriesOneReplyFromAnyThread) {
     const EchoReply reply{ReplyStatus::success, std::chrono::milliseconds(3)};
-    EXPECT_EQ(
-        run_on_this_thread(receive_after([&](ReplySender sender) {
-            std::thread([&reply](ReplySender s) { s.send(reply); }, std::move(sender)).detach();
-        })),
-        reply);
+    std::thread sending;
+    // The sending thread may let go of the channel after the reply has arrived: it is joined
+    // while the io_context that the channel belongs to still exists.
+    const auto received = run_on_this_thread([&]() -> asio::awaitable<std::optional<EchoReply>> {
+        auto got = co_await receive_after([&](ReplySender sender) {
+            sending = std::thread([&reply](ReplySender s) { s.send(reply); }, std::move(sender));
+        });
+        sending.join();
+        co_return got;
+    }());
+    EXPECT_EQ(received, reply);
 }
 
 TEST(ReplyChannel, ASenderDroppedWithoutAReplyClosesIt) {
