@@ -4,7 +4,10 @@ import { CartesianGrid, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YA
 import { formatNumber, localeFor } from '../../i18n';
 import type { PingSample } from './pingSample';
 
-const chartMargin = { top: 10, right: 8, left: -25, bottom: 0 };
+// The value axis has a width of its own, so that long labels ("0.285", "1,234.5") stay inside
+// the card.
+const chartMargin = { top: 10, right: 8, left: 0, bottom: 0 };
+const valueAxisWidth = 44;
 
 /** The round-trip times of the sample list as a line; failed samples leave a gap. */
 export function RttChart({ samples }: { readonly samples: readonly PingSample[] }) {
@@ -35,6 +38,7 @@ export function RttChart({ samples }: { readonly samples: readonly PingSample[] 
               dy={8}
             />
             <YAxis
+              width={valueAxisWidth}
               tick={{ fontSize: 11, fill: palette.text.secondary }}
               axisLine={false}
               tickLine={false}
