@@ -3,7 +3,7 @@
 // caller checks afterwards that no process of the program died on the way.
 import assert from "node:assert/strict";
 
-import { PAGE_READY_MS } from "./limits.js";
+import { COMMAND_MS, PAGE_READY_MS, within } from "./limits.js";
 import { waitForPage } from "./page.js";
 import { nodeList } from "./services.js";
 
@@ -97,12 +97,22 @@ async function historyStep(driver, direction) {
   await waitForPage(driver);
 }
 
+// Says which step failed, for a run that stops at its first failure; a step that hangs fails too.
+async function named(step, promise) {
+  try {
+    return await within(PAGE_READY_MS + COMMAND_MS, step, promise);
+  } catch (error) {
+    error.message = `${step}: ${error.message}`;
+    throw error;
+  }
+}
+
 // Runs `count` navigations, every kind in turn.
 export async function navigate(driver, count, log = () => {}) {
   const kinds = Object.keys(navigations);
   for (let step = 0; step < count; step += 1) {
     const kind = kinds[step % kinds.length];
-    await navigations[kind](driver, Math.floor(step / kinds.length));
+    await named(`navigation ${step + 1} (${kind})`, navigations[kind](driver, Math.floor(step / kinds.length)));
     if ((step + 1) % 100 === 0) {
       log(`${step + 1} navigations`);
     }
@@ -128,7 +138,7 @@ export async function storeLargeValue(driver) {
 export async function readLargeValueAcrossReloads(driver, { reloads, reads }, log = () => {}) {
   await leaveDocument(driver, "location.href = arguments[0];", "open /help", "/help");
   for (let reload = 0; reload < reloads; reload += 1) {
-    const read = await driver.executeAsyncScript(
+    const read = await named(`reads after reload ${reload}`, driver.executeAsyncScript(
       `const [reads, length, done] = arguments;
        const bridge = window.__TARNWELL_INTERNALS__;
        (async () => {
@@ -141,9 +151,9 @@ export async function readLargeValueAcrossReloads(driver, { reloads, reads }, lo
        })().then(done, (error) => done(String(error)));`,
       reads,
       LARGE_VALUE_LENGTH,
-    );
+    ));
     assert.equal(read, reads);
-    await navigations.reload(driver);
+    await named(`reload ${reload + 1}`, navigations.reload(driver));
     if ((reload + 1) % 10 === 0) {
       log(`${reload + 1} reloads`);
     }
