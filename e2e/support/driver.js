@@ -117,6 +117,11 @@ export async function startSession({ home: givenHome } = {}) {
     }
     await within(COMMAND_MS, "WebKitWebDriver exit", exited).catch(() => {});
     await waitForExit(programs, Date.now() + COMMAND_MS);
+    // A driver whose session ended on a crash of its page leaves the program running.
+    for (const pid of programs.filter((id) => existsSync(`/proc/${id}`))) {
+      process.kill(Number(pid), "SIGKILL");
+    }
+    await waitForExit(programs, Date.now() + COMMAND_MS);
   };
   const removeHome = () => {
     if (!givenHome) {
