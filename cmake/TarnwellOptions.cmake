@@ -17,10 +17,16 @@ if(TARNWELL_SANITIZE_THREAD)
 endif()
 
 # Registers a GoogleTest executable with CTest, its tests labelled "native". Usage:
-#   tarnwell_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib...)
+#   tarnwell_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [DISPLAY])
+# DISPLAY runs the executable on a virtual display of its own (xvfb-run).
 function(tarnwell_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  if(T_DISPLAY)
+    find_program(XVFB_RUN xvfb-run REQUIRED)
+    set_target_properties(${T_NAME} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a;-s;-screen 0 640x480x24")
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main tarnwell_warnings)
   # Shared test helpers: #include "testkit/…"
   target_include_directories(${T_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests")

@@ -93,13 +93,19 @@ export async function startSession({ home: givenHome } = {}) {
   const port = await freePort();
   const driverProcess = spawn(driverBinary, [`--port=${port}`, "--host=127.0.0.1"], {
     env,
-    stdio: ["ignore", "pipe", "inherit"],
+    stdio: ["ignore", "pipe", "pipe"],
   });
-  // What the program writes to standard output reaches us through its driver.
+  // What the program writes reaches us through its driver; its error lines are passed on.
   let output = "";
+  let errors = "";
   driverProcess.stdout.setEncoding("utf8");
   driverProcess.stdout.on("data", (text) => {
     output += text;
+  });
+  driverProcess.stderr.setEncoding("utf8");
+  driverProcess.stderr.on("data", (text) => {
+    errors += text;
+    process.stderr.write(text);
   });
   const url = `http://127.0.0.1:${port}`;
   const exited = new Promise((resolve) => driverProcess.once("exit", resolve));
@@ -110,6 +116,11 @@ export async function startSession({ home: givenHome } = {}) {
       driverProcess.kill("SIGTERM");
     }
     await within(COMMAND_MS, "WebKitWebDriver exit", exited).catch(() => {});
+    await waitForExit(programs, Date.now() + COMMAND_MS);
+    // A driver whose session ended on a crash of its page leaves the program running.
+    for (const pid of programs.filter((id) => existsSync(`/proc/${id}`))) {
+      process.kill(Number(pid), "SIGKILL");
+    }
     await waitForExit(programs, Date.now() + COMMAND_MS);
   };
   const removeHome = () => {
@@ -141,6 +152,9 @@ export async function startSession({ home: givenHome } = {}) {
     driver,
     home,
     output: () => output,
+    errors: () => errors,
+    // The program the driver started for this session.
+    programPid: () => childrenOf(driverProcess.pid)[0],
     async close() {
       try {
         await within(COMMAND_MS, "DELETE /session", driver.quit());

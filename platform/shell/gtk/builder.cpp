@@ -141,9 +141,12 @@ std::expected<void, std::string> Builder::run(Context given, int argc, char** ar
         plugin->on_exit(app);
     }
     // No task may outlive what it uses, and nothing may reach the run time once it is gone: the
-    // workers stop, then the run time's services shut down (every HTTP transfer completes as
-    // cancelled into the stopped run time) and it destroys the tasks left in it, all before the
-    // plug-ins go.
+    // workers stop; then the plug-ins go, with what they hold of the run time (a response body's
+    // strand belongs to its services), while the tasks left in it keep their own shares; then the
+    // run time's services shut down (every HTTP transfer completes as cancelled into the stopped
+    // run time) and it destroys those tasks.
+    runtime->stop();
+    plugins.clear();
     runtime.reset();
     return {};
 }

@@ -9,6 +9,7 @@
 #include "shell/bridge/page_origin.hpp"
 #include "shell/bridge/page_scripts.hpp"
 #include "shell/gtk/glib_ptr.hpp"
+#include "shell/gtk/stopped_page.hpp"
 #include "shell/gtk/web_shell.hpp"
 #include "shell/gtk/webkit_ptr.hpp"
 #include "support/console_lines.hpp"
@@ -25,6 +26,18 @@ std::string script_string(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string_view termination_text(WebKitWebProcessTerminationReason reason) {
+    switch (reason) {
+        case WEBKIT_WEB_PROCESS_CRASHED:
+            return "it crashed";
+        case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
+            return "it exceeded its memory limit";
+        case WEBKIT_WEB_PROCESS_TERMINATED_BY_API:
+            return "it was terminated";
+    }
+    return "unknown reason";
+}
+
 }  // namespace
 
 PageWindow* PageWindow::open(WebShell& shell, const WindowConfig& config, bool automation) {
@@ -32,7 +45,10 @@ PageWindow* PageWindow::open(WebShell& shell, const WindowConfig& config, bool a
 }
 
 PageWindow::PageWindow(WebShell& shell, const WindowConfig& config, bool automation)
-    : shell_(shell), label_(config.label) {
+    : shell_(shell),
+      label_(config.label),
+      page_uri_(shell.page_uri(config)),
+      document_(shell.next_document()) {
     content_manager_ = make_content_manager();
     const auto settings = adopt(webkit_settings_new());
     webkit_settings_set_enable_developer_extras(settings.get(),
@@ -45,6 +61,7 @@ PageWindow::PageWindow(WebShell& shell, const WindowConfig& config, bool automat
                                          nullptr));
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
     g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
 
     window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -57,7 +74,7 @@ PageWindow::PageWindow(WebShell& shell, const WindowConfig& config, bool automat
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 
     shell_.window_opened(this);
-    webkit_web_view_load_uri(view_, shell_.page_uri(config).c_str());
+    webkit_web_view_load_uri(view_, page_uri_.c_str());
     gtk_widget_show(GTK_WIDGET(view_));
     if (config.visible) {
         gtk_widget_show(GTK_WIDGET(window_));
@@ -162,6 +179,23 @@ void PageWindow::drop_outbox() {
     }
 }
 
+void PageWindow::begin_document() {
+    document_ = shell_.next_document();
+    drop_outbox();
+    shell_.page_replaced(*this);
+}
+
+bool PageWindow::bring_page_back() {
+    // The page keeps its state in local storage and in the core: a reload restores it.
+    if (reloads_.take(ReloadBudget::Clock::now())) {
+        webkit_web_view_reload(view_);
+        return true;
+    }
+    const std::string html = stopped_page_html(page_uri_);
+    webkit_web_view_load_html(view_, html.c_str(), "about:blank");
+    return false;
+}
+
 gboolean PageWindow::on_flush(gpointer self) {
     auto* window = static_cast<PageWindow*>(self);
     window->flush_source_ = 0;
@@ -210,10 +244,19 @@ gboolean PageWindow::on_message(WebKitUserContentManager*, JSCValue* value,
 void PageWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
     // A new document has none of the old one's callbacks.
     if (event == WEBKIT_LOAD_COMMITTED) {
-        auto* window = static_cast<PageWindow*>(self);
-        window->drop_outbox();
-        window->shell_.page_replaced(*window);
+        static_cast<PageWindow*>(self)->begin_document();
     }
+}
+
+void PageWindow::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                           gpointer self) {
+    auto* window = static_cast<PageWindow*>(self);
+    window->begin_document();
+    const bool reloading = window->bring_page_back();
+    write_line(ConsoleStream::error,
+               std::string("the page's web process ended: ") +
+                   std::string(termination_text(reason)) +
+                   (reloading ? "; reloading the page" : "; the view stopped"));
 }
 
 void PageWindow::on_close(WebKitWebView*, gpointer self) {

@@ -51,11 +51,10 @@ void set_version(WebKitApplicationInfo* info, std::string_view version) {
 WebShell::WebShell(const Context& context, AppHandle app, bool automation)
     : context_(context),
       app_(std::move(app)),
-      app_origin_(context.dev_url ? origin_of(*context.dev_url) : std::string(embedded_origin)) {
+      app_origin_(context.dev_url ? origin_of(*context.dev_url) : std::string(embedded_origin)),
+      self_(std::make_shared<WebShell*>(this)) {
     auto data_manager = make_data_manager(app_);
     web_context_ = adopt(webkit_web_context_new_with_website_data_manager(data_manager.get()));
-    // Only once WebKit is set up: a script context made before it stalls every web view.
-    reply_context_ = std::shared_ptr<JSCContext>(jsc_context_new(), GObjectUnref{});
     webkit_web_context_set_sandbox_enabled(web_context_.get(), TRUE);
 
     const std::string scheme(app_scheme);
@@ -72,7 +71,8 @@ WebShell::WebShell(const Context& context, AppHandle app, bool automation)
 
 WebShell::~WebShell() {
     // Windows still open at exit go with the shell; each one unregisters itself. The router and
-    // the event hub may be gone already.
+    // the event hub may be gone already, and answers still on their way find no shell.
+    *self_ = nullptr;
     router_ = nullptr;
     hub_ = nullptr;
     while (!windows_.empty()) {
@@ -106,6 +106,13 @@ PageWindow* WebShell::find_window(std::string_view label) const {
     return found == windows_.rend() ? nullptr : *found;
 }
 
+PageWindow* WebShell::find_document(std::uint64_t document) const {
+    const auto found = std::find_if(windows_.begin(), windows_.end(), [document](PageWindow* w) {
+        return w->document() == document;
+    });
+    return found == windows_.end() ? nullptr : *found;
+}
+
 std::string WebShell::page_uri(const WindowConfig& config) const {
     if (context_.dev_url) {
         return *context_.dev_url;
@@ -134,23 +141,30 @@ void WebShell::handle_message(PageWindow& window, JSCValue* value,
         webkit_script_message_reply_return_error_message(reply, request.error().c_str());
         return;
     }
+    // Taken at once, in the script context the message came in: a value made in any other
+    // context, or in this one once WebKit has let it go, corrupts the engine's string table.
+    // The answer itself travels as text, like the events.
+    const auto taken = adopt(jsc_value_new_undefined(jsc_value_get_context(value)));
+    webkit_script_message_reply_return_value(reply, taken.get());
+
     Invocation invocation(std::move(request->cmd), std::move(request->args),
-                          reply_to(reply, request->id));
+                          reply_to(window, request->id));
     router_->route(std::move(invocation),
                    CommandOrigin{.window_label = window.label(), .from_embedded_page = true});
 }
 
-Responder WebShell::reply_to(WebKitScriptMessageReply* reply, std::uint64_t request_id) {
-    // The responder runs exactly once, on any thread; the reply object is only touched on the
-    // main thread, where its reference is given back.
-    webkit_script_message_reply_ref(reply);
-    return [reply, request_id, js = reply_context_](const Reply& answer) {
+Responder WebShell::reply_to(const PageWindow& window, std::uint64_t request_id) {
+    // The responder runs exactly once, on any thread. The answer goes only to the document that
+    // asked: a page reloaded meanwhile numbers its requests from 1 again.
+    return [shell = self_, document = window.document(), request_id](const Reply& answer) {
         // Written on the answering thread: a report is large, the main thread only hands it on.
-        post_to_main_thread([reply, js, message = encode_reply(request_id, answer)] {
-            const ScriptMessageReplyPtr taken(reply);  // the reference taken above
-            const GBytesPtr bytes(g_bytes_new(message.data(), message.size()));
-            const auto value = adopt(jsc_value_new_string_from_bytes(js.get(), bytes.get()));
-            webkit_script_message_reply_return_value(taken.get(), value.get());
+        post_to_main_thread([shell, document, message = encode_reply(request_id, answer)] {
+            if (*shell == nullptr) {
+                return;
+            }
+            if (PageWindow* asking = (*shell)->find_document(document)) {
+                asking->post_message(message);
+            }
         });
     };
 }

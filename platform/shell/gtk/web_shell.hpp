@@ -6,6 +6,7 @@
 #include <jsc/jsc.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ class WebShell final : public PageMessenger {
 
     // The newest open window with this label, or null.
     PageWindow* find_window(std::string_view label) const;
+    // The window now showing the document numbered `document`, or null.
+    PageWindow* find_document(std::uint64_t document) const;
     const std::vector<PageWindow*>& windows() const { return windows_; }
 
   private:
@@ -50,11 +53,13 @@ class WebShell final : public PageMessenger {
     bool is_app_page(const char* uri) const;
 
     void handle_message(PageWindow& window, JSCValue* value, WebKitScriptMessageReply* reply);
+    // Every document a window shows gets a number of its own, never given twice.
+    std::uint64_t next_document() { return ++documents_; }
     void page_replaced(PageWindow& window);
     void window_opened(PageWindow* window);
     void window_closed(PageWindow* window);
 
-    Responder reply_to(WebKitScriptMessageReply* reply, std::uint64_t request_id);
+    Responder reply_to(const PageWindow& window, std::uint64_t request_id);
     void serve(WebKitURISchemeRequest* request);
     void enable_automation();
 
@@ -67,8 +72,9 @@ class WebShell final : public PageMessenger {
     AppHandle app_;
     std::string app_origin_;
     GObjectPtr<WebKitWebContext> web_context_;
-    // One context for every reply value: short-lived ones proved unstable.
-    std::shared_ptr<JSCContext> reply_context_;
+    // What answers still on their way find of the shell: null once it is gone. Main thread only.
+    std::shared_ptr<WebShell*> self_;
+    std::uint64_t documents_ = 0;
     CommandRouter* router_ = nullptr;
     EventHub* hub_ = nullptr;
     std::vector<PageWindow*> windows_;

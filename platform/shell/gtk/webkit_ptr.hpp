@@ -10,8 +10,6 @@
 namespace tarnwell::shell::gtk {
 
 using UserScriptPtr = std::unique_ptr<WebKitUserScript, Release<&webkit_user_script_unref>>;
-using ScriptMessageReplyPtr =
-    std::unique_ptr<WebKitScriptMessageReply, Release<&webkit_script_message_reply_unref>>;
 using ApplicationInfoPtr =
     std::unique_ptr<WebKitApplicationInfo, Release<&webkit_application_info_unref>>;
 

@@ -4,13 +4,14 @@ import relayScript from '../../../platform/shell/bridge/page_relay.js?raw';
 import type { EventMessage, ShellInternals } from './internals';
 
 // The shell's two injected scripts, run as the shell runs them: as classic scripts in a fresh
-// top frame, the relay first, with a fake of the shell's message handler behind them.
+// top frame, the relay first, with a fake of the shell's message handler behind them. The handler
+// takes a request at once; its answer comes later as a delivery, like the events.
 
-/** One request as the shell's message handler receives it; the test answers it. */
+/** One request as the shell's message handler receives it; the test takes or refuses it. */
 interface HandlerCall {
   readonly request: unknown;
-  resolve(answer: unknown): void;
-  reject(error: unknown): void;
+  take(): void;
+  refuse(error: unknown): void;
 }
 
 interface MessageHandler {
@@ -28,6 +29,8 @@ interface ScriptPage {
   readonly calls: HandlerCall[];
   /** Evaluates a script in the page, as the shell does to deliver messages. */
   run(script: string): void;
+  /** Takes call `index` and delivers `message` as its answer. */
+  answer(index: number, message: string): void;
 }
 
 function runScript(page: Window, script: string): void {
@@ -37,6 +40,10 @@ function runScript(page: Window, script: string): void {
   element.remove();
 }
 
+/** The one script the shell evaluates for every message posted in one turn of its main loop. */
+const deliveries = (messages: string[]) =>
+  messages.map((message) => `window.__tarnwellDeliver(${JSON.stringify(message)});`).join('');
+
 function openPage(): ScriptPage {
   const frame = document.createElement('iframe');
   document.body.append(frame);
@@ -44,19 +51,30 @@ function openPage(): ScriptPage {
   const calls: HandlerCall[] = [];
   const postMessage = (text: unknown) =>
     new Promise((resolve, reject) => {
-      calls.push({ request: typeof text === 'string' ? JSON.parse(text) : text, resolve, reject });
+      calls.push({
+        request: typeof text === 'string' ? JSON.parse(text) : text,
+        take: () => {
+          resolve(undefined);
+        },
+        refuse: reject,
+      });
     });
   page.webkit = { messageHandlers: { tarnwell: { postMessage } } };
   runScript(page, relayScript);
   runScript(page, bridgeScript);
   const internals = page.__TARNWELL_INTERNALS__;
   if (!internals) throw new Error('the bridge script defined no internals');
+  const run = (script: string) => {
+    runScript(page, script);
+  };
   return {
     window: page,
     internals,
     calls,
-    run: (script) => {
-      runScript(page, script);
+    run,
+    answer: (index, message) => {
+      calls[index]?.take();
+      run(deliveries([message]));
     },
   };
 }
@@ -69,10 +87,6 @@ const reply = (id: number, ok: boolean, body: string) => `${JSON.stringify({ kin
 
 const event = (handler: number, name: string, id: number, payload: unknown) =>
   `${JSON.stringify({ kind: 'event', handler, event: name, id })}\n${JSON.stringify(payload)}`;
-
-/** The one script the shell evaluates for every message posted in one turn of its main loop. */
-const deliveries = (messages: string[]) =>
-  messages.map((message) => `window.__tarnwellDeliver(${JSON.stringify(message)});`).join('');
 
 /** Lets the promise callbacks of both scripts run. */
 const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -87,28 +101,49 @@ describe('invoke', () => {
       { id: 2, cmd: 'set_concurrent_pings', args: { pings: 7 } },
     ]);
 
-    page.calls[1]?.resolve(reply(2, true, 'null'));
-    page.calls[0]?.resolve(reply(1, true, '{"rtt":1.5,"error":null}'));
+    page.answer(1, reply(2, true, 'null'));
+    page.answer(0, reply(1, true, '{"rtt":1.5,"error":null}'));
     await expect(second).resolves.toBeNull();
     await expect(first).resolves.toEqual({ rtt: 1.5, error: null });
   });
 
   it.each([
-    ['a refusal of the command', 'resolve', reply(1, false, 'Command nope not found'), 'Command nope not found'],
-    ['an error text that spans lines', 'resolve', reply(1, false, 'first\nsecond'), 'first\nsecond'],
-    ['a message the shell refused', 'reject', new Error('malformed bridge message'), 'malformed bridge message'],
-    ['a plain rejection', 'reject', 'this page may not call the shell', 'this page may not call the shell'],
-  ] as const)('rejects with the text of %s as it stands', async (_case, settles, answer, text) => {
+    ['a refusal of the command', (page: ScriptPage) => {
+      page.answer(0, reply(1, false, 'Command nope not found'));
+    }, 'Command nope not found'],
+    ['an error text that spans lines', (page: ScriptPage) => {
+      page.answer(0, reply(1, false, 'first\nsecond'));
+    }, 'first\nsecond'],
+    ['a message the shell refused', (page: ScriptPage) => {
+      page.calls[0]?.refuse(new Error('malformed bridge message'));
+    }, 'malformed bridge message'],
+    ['a plain rejection', (page: ScriptPage) => {
+      page.calls[0]?.refuse('this page may not call the shell');
+    }, 'this page may not call the shell'],
+  ] as const)('rejects with the text of %s as it stands', async (_case, answerWith, text) => {
     const page = openPage();
     const call = page.internals.invoke('nope');
-    page.calls[0]?.[settles](answer);
+    answerWith(page);
     await expect(call).rejects.toBe(text);
+  });
+
+  it('settles a call by its delivered answer alone, not by the shell taking the request', async () => {
+    const page = openPage();
+    const call = page.internals.invoke('get_concurrent_pings');
+    const settled = vi.fn();
+    call.then(settled, settled);
+    page.calls[0]?.take();
+    await settle();
+    expect(settled).not.toHaveBeenCalled();
+
+    page.run(deliveries([reply(1, true, '5')]));
+    await expect(call).resolves.toBe(5);
   });
 
   it('rejects an answer whose body is not JSON', async () => {
     const page = openPage();
     const call = page.internals.invoke('plugin:app|version');
-    page.calls[0]?.resolve(reply(1, true, '{"cut'));
+    page.answer(0, reply(1, true, '{"cut'));
     await expect(call).rejects.toMatch(/^malformed answer: /);
   });
 
@@ -134,7 +169,7 @@ describe('invoke', () => {
     await settle();
     expect(settled).not.toHaveBeenCalled();
 
-    page.calls[0]?.resolve(reply(1, true, '5'));
+    page.answer(0, reply(1, true, '5'));
     await expect(call).resolves.toBe(5);
   });
 });
@@ -217,7 +252,7 @@ describe('the bridge object', () => {
     expect(page.window.__TARNWELL_INTERNALS__).toBe(page.internals);
     const call = page.internals.invoke('get_concurrent_pings');
     expect(page.calls).toHaveLength(1);
-    page.calls[0]?.resolve(reply(1, true, '5'));
+    page.answer(0, reply(1, true, '5'));
     await expect(call).resolves.toBe(5);
   });
 });
