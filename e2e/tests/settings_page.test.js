@@ -80,11 +80,21 @@ test("a keyboard step on the slider is written to settings.json", { timeout: TES
   );
 });
 
+test("steps in a row show one confirmation, not one under the other", { timeout: TEST_MS }, async () => {
+  const { driver } = session;
+  for (let step = 0; step < 6; step += 1) {
+    await driver.actions().sendKeys(Key.ARROW_LEFT).perform();
+  }
+  await waitForState(driver, { value: "12", toast: "Changes will be applied after restart." }, "no confirmation");
+  const { toasts } = await pageState(driver);
+  assert.deepEqual(toasts, ["Changes will be applied after restart."]);
+});
+
 test("choosing Japanese switches the page and reloads the catalogue", { timeout: TEST_MS }, async () => {
   const { driver } = session;
   await driver.findElement(By.css("main [role=combobox]")).click();
   await clickWhenSettled(driver, By.css("li[role=option][data-value='ja_JP']"), COMMAND_MS, "the Japanese option took no click");
-  await waitForState(driver, { heading: "設定", value: "18", band: "推奨" }, "the page did not switch to Japanese");
+  await waitForState(driver, { heading: "設定", value: "12", band: "推奨" }, "the page did not switch to Japanese");
   assert.equal(await driver.executeScript("return document.documentElement.lang"), "ja-JP");
   await driver.wait(
     async () => (await service.requests()).some((request) => request.path === "/static/items_ja.json"),
@@ -96,4 +106,18 @@ test("choosing Japanese switches the page and reloads the catalogue", { timeout:
     PAGE_READY_MS,
     "the Japanese catalogue was not stored",
   );
+});
+
+test("dragging the thumb across the marks selects none of their numbers", { timeout: TEST_MS }, async () => {
+  const { driver } = session;
+  const rail = await driver.findElement(By.css("main .MuiSlider-root"));
+  const { width } = await rail.getRect();
+  await driver.executeScript("window.getSelection().removeAllRanges();");
+  const half = Math.floor(width / 2);
+  await driver.actions().move({ origin: rail, x: -half + 4, y: 0 }).press()
+    .move({ origin: rail, x: 0, y: 24, duration: 200 })
+    .move({ origin: rail, x: half - 4, y: 24, duration: 200 })
+    .release().perform();
+  await waitForState(driver, { value: "50" }, "the drag did not reach the end of the rail");
+  assert.equal(await driver.executeScript("return window.getSelection().toString();"), "");
 });

@@ -31,10 +31,12 @@ void keep_receive_stamping_on() {
     (void)keeper;
 }
 
+// The wall clock last: the stamp is compared with it, so nothing else may run between its read
+// and the send.
 SendInstant SendInstant::now() {
     SendInstant instant;
-    ::clock_gettime(CLOCK_REALTIME, &instant.wall);
     instant.monotonic = std::chrono::steady_clock::now();
+    ::clock_gettime(CLOCK_REALTIME, &instant.wall);
     return instant;
 }
 

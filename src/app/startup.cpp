@@ -8,11 +8,13 @@
 #include "app/context_thread.hpp"
 #include "app/settings_store.hpp"
 #include "diagnostics/diagnostics_state.hpp"
+#include "ping/udp_probe_warm_up.hpp"
 #include "relay/relay_loop.hpp"
 #include "shell/builder.hpp"
 #include "shell/gtk/opener_plugin.hpp"
 #include "shell/plugins/http/http_plugin.hpp"
 #include "shell/plugins/store/store_plugin.hpp"
+#include "support/async_runtime.hpp"
 #include "support/console_lines.hpp"
 #include "support/receive_timestamps.hpp"
 
@@ -29,8 +31,10 @@ namespace {
 
 void setup_app(const shell::AppHandle& app) {
     load_settings(app);
-    // Long before the first probe: the kernel stamps arrivals only some time after it is asked.
+    // Long before the first probe: the kernel stamps arrivals only some time after it is asked,
+    // and the first probe of a process pays for its first times (see warm_up_udp_probe).
     keep_receive_stamping_on();
+    app.runtime().spawn_detached(warm_up_udp_probe());
     // The task gets a handle of its own (a copy of this one) and runs until the run time ends it
     // at exit.
     spawn_relay_task(app);

@@ -7,6 +7,7 @@
 
 #include "loopback_peers.hpp"
 #include "open_descriptors.hpp"
+#include "ping/udp_probe_warm_up.hpp"
 #include "run_on_this_thread.hpp"
 #include "support/receive_timestamps.hpp"
 
@@ -77,6 +78,14 @@ TEST(UdpPing, AddressesThatDoNotParseSendNothing) {
 TEST(UdpPing, ABracketedIpv6AddressCannotBeReachedFromTheIpv4Socket) {
     EXPECT_EQ(run_on_this_thread(udp_ping("[::1]", 10007)),
               std::unexpected("Address family not supported by protocol (os error 97)"));
+}
+
+TEST(UdpPing, TheStartUpWarmUpIsAnsweredByASocketOfItsOwnAndLeavesNothingOpen) {
+    keep_receive_stamping_on();
+    const auto descriptors = open_descriptor_count();
+    const auto outcome = run_on_this_thread(warm_up_udp_probe());
+    ASSERT_TRUE(outcome) << outcome.error();
+    EXPECT_EQ(open_descriptor_count(), descriptors);
 }
 
 }  // namespace

@@ -116,7 +116,15 @@ describe('the navigation drawer', () => {
 
     await user.click(menuButton());
     expect(menuButton()).toHaveAttribute('aria-controls', 'navigation-drawer');
+    expect(screen.getByRole('dialog', { name: 'Tarnwell' })).toHaveAttribute('id', 'navigation-drawer');
     const nav = screen.getByRole('navigation', { name: 'Main navigation' });
+    expect(within(nav).getAllByRole('listitem').map((item) => item.textContent)).toEqual([
+      'Game library',
+      'Destinations',
+      'Settings',
+      'Help',
+      'Report a problem',
+    ]);
     expect(within(nav).getByRole('link', { name: 'Game library' })).toHaveAttribute('aria-current', 'page');
     expect(within(nav).getByRole('link', { name: 'Settings' })).not.toHaveAttribute('aria-current');
 

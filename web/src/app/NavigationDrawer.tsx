@@ -8,11 +8,13 @@ import {
   IconButton,
   Link,
   List,
+  ListItem,
   ListItemButton,
   ListItemIcon,
   ListItemText,
   Typography,
 } from '@mui/material';
+import { useId } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Link as RouterLink, useLocation } from 'react-router';
 import { BrandLink, ThemeToggle } from '../components';
@@ -27,16 +29,20 @@ export interface NavigationDrawerProps {
 export function NavigationDrawer({ open, onClose }: NavigationDrawerProps) {
   const { t } = useTranslation();
   const { pathname } = useLocation();
+  // The drawer is a dialog named by the product name it shows.
+  const nameId = useId();
   return (
     <Drawer
       anchor="left"
       open={open}
       onClose={onClose}
-      slotProps={{ paper: { id: 'navigation-drawer', sx: { width: '264px', borderRadius: 0 } } }}
+      slotProps={{
+        paper: { id: 'navigation-drawer', 'aria-labelledby': nameId, sx: { width: '264px', borderRadius: 0 } },
+      }}
     >
       <Box sx={{ display: 'flex', flexDirection: 'column', minHeight: '100%', px: '16px', py: '24px' }}>
         <Box sx={{ display: 'flex', alignItems: 'center', justifyContent: 'space-between', px: '8px', mb: '40px' }}>
-          <BrandLink onClick={onClose} />
+          <BrandLink onClick={onClose} nameId={nameId} />
           <IconButton size="small" aria-label={t('Close menu')} onClick={onClose}>
             <CloseIcon fontSize="small" />
           </IconButton>
@@ -49,29 +55,30 @@ export function NavigationDrawer({ open, onClose }: NavigationDrawerProps) {
             {navigationEntries.map(({ label, path, Icon, isActive }) => {
               const active = isActive(pathname);
               return (
-                <ListItemButton
-                  key={path}
-                  component={RouterLink}
-                  to={path}
-                  selected={active}
-                  {...(active ? { 'aria-current': 'page' as const } : {})}
-                  onClick={onClose}
-                  sx={{
-                    minHeight: '44px',
-                    borderRadius: '9px',
-                    px: '12px',
-                    mb: '4px',
-                    color: active ? 'primary.main' : 'text.secondary',
-                  }}
-                >
-                  <ListItemIcon sx={{ minWidth: '32px', color: 'inherit' }}>
-                    <Icon sx={{ fontSize: 20 }} />
-                  </ListItemIcon>
-                  <ListItemText
-                    primary={t(label)}
-                    slotProps={{ primary: { sx: { fontSize: '0.8125rem', fontWeight: active ? 650 : 500 } } }}
-                  />
-                </ListItemButton>
+                <ListItem key={path} disablePadding>
+                  <ListItemButton
+                    component={RouterLink}
+                    to={path}
+                    selected={active}
+                    {...(active ? { 'aria-current': 'page' as const } : {})}
+                    onClick={onClose}
+                    sx={{
+                      minHeight: '44px',
+                      borderRadius: '9px',
+                      px: '12px',
+                      mb: '4px',
+                      color: active ? 'primary.main' : 'text.secondary',
+                    }}
+                  >
+                    <ListItemIcon sx={{ minWidth: '32px', color: 'inherit' }}>
+                      <Icon sx={{ fontSize: 20 }} />
+                    </ListItemIcon>
+                    <ListItemText
+                      primary={t(label)}
+                      slotProps={{ primary: { sx: { fontSize: '0.8125rem', fontWeight: active ? 650 : 500 } } }}
+                    />
+                  </ListItemButton>
+                </ListItem>
               );
             })}
           </List>

@@ -46,6 +46,15 @@ describe('buildTheme', () => {
     expect(paginationLabels(theme).current).toBe('Current page, 1,234');
   });
 
+  it.each([
+    { language: 'th', spacing: 0 },
+    { language: 'th-TH', spacing: 0 },
+    { language: 'en', spacing: '0.13em' },
+    { language: 'ja_JP', spacing: '0.13em' },
+  ])('spaces the overline letters by $spacing in $language', ({ language, spacing }) => {
+    expect(buildTheme('light', language).typography.overline.letterSpacing).toBe(spacing);
+  });
+
   it('normalises a language tag and follows the mode', () => {
     const theme = buildTheme('dark', 'zh-TW');
     expect(theme.palette.mode).toBe('dark');

@@ -2,6 +2,9 @@ import type { TypographyVariantsOptions } from '@mui/material/styles';
 import type { LanguageCode } from '../i18n';
 import { fontFamilyFor } from './languageFonts';
 
+// Spacing letters apart pulls Thai vowel and tone marks off their consonants.
+const overlineSpacing = (code: LanguageCode) => (code === 'th' ? 0 : '0.13em');
+
 export function typographyFor(code: LanguageCode): TypographyVariantsOptions {
   return {
     fontFamily: fontFamilyFor(code),
@@ -14,6 +17,6 @@ export function typographyFor(code: LanguageCode): TypographyVariantsOptions {
     body2: { fontSize: '0.8125rem', lineHeight: 1.65 },
     subtitle2: { fontSize: '0.8125rem', fontWeight: 650 },
     button: { fontWeight: 600, letterSpacing: 0, textTransform: 'none' },
-    overline: { fontSize: '0.65rem', fontWeight: 700, letterSpacing: '0.13em', lineHeight: 1.6 },
+    overline: { fontSize: '0.65rem', fontWeight: 700, letterSpacing: overlineSpacing(code), lineHeight: 1.6 },
   };
 }

@@ -1,7 +1,6 @@
 import ArrowForwardIcon from '@mui/icons-material/ArrowForward';
 import LocationOnIcon from '@mui/icons-material/LocationOn';
-import { Box, Card, Divider, List, ListItemButton, Typography } from '@mui/material';
-import { Fragment } from 'react';
+import { Box, Card, List, ListItem, ListItemButton, Typography } from '@mui/material';
 import type { DestinationHint } from '../../data';
 
 export interface HintListProps {
@@ -9,15 +8,33 @@ export interface HintListProps {
   readonly onOpen: (hint: DestinationHint) => void;
 }
 
+// The line between two rows, inset by 24 px on both sides, in a pixel of its own above the lower
+// row: drawn by that row's item, since a list holds only its items.
+const rowDivider = {
+  pt: '1px',
+  '&::before': {
+    content: '""',
+    position: 'absolute',
+    top: 0,
+    left: '24px',
+    right: '24px',
+    borderTop: 1,
+    borderColor: 'divider',
+  },
+};
+
 /** The matching hints, one button each. */
 export function HintList({ hints, onOpen }: HintListProps) {
   return (
     <Card elevation={2} sx={{ borderRadius: '24px', overflow: 'hidden' }}>
       <List disablePadding>
         {hints.map((hint, index) => (
-          // A document may repeat a destination; the position keeps the keys apart.
-          <Fragment key={`${String(hint.iid)}/${String(hint.rid)}@${String(index)}`}>
-            {index > 0 ? <Divider sx={{ mx: '24px' }} /> : null}
+          <ListItem
+            // A document may repeat a destination; the position keeps the keys apart.
+            key={`${String(hint.iid)}/${String(hint.rid)}@${String(index)}`}
+            disablePadding
+            sx={index > 0 ? rowDivider : {}}
+          >
             <ListItemButton
               onClick={() => {
                 onOpen(hint);
@@ -30,7 +47,7 @@ export function HintList({ hints, onOpen }: HintListProps) {
                 <ArrowForwardIcon sx={{ fontSize: 18 }} />
               </Box>
             </ListItemButton>
-          </Fragment>
+          </ListItem>
         ))}
       </List>
     </Card>

@@ -47,13 +47,16 @@ describe('HelpPage', () => {
   it.each([
     ['Settings', ['Concurrent Pings', 'Dark Mode']],
     ['Understanding Ping Results', ['Average RTT (Average)', 'Standard Deviation (Std Dev)', 'Packet Loss Rate (Packet Loss)']],
-  ])('lists the terms of %j between dividers', (section, terms) => {
+  ])('lists the terms of %j, a line between two, the list holding only its items', (section, terms) => {
     renderHelp();
     const card = screen.getByRole('heading', { name: section }).closest('section');
     if (!card) throw new Error(`no section ${section}`);
     const items = within(card).getAllByRole('listitem');
     expect(items.map((item) => item.firstElementChild?.firstElementChild?.textContent)).toEqual(terms);
-    expect(within(card).getAllByRole('separator')).toHaveLength(terms.length - 1);
+    expect([...within(card).getByRole('list').children]).toEqual(items);
+    expect(items.map((item) => getComputedStyle(item).borderTopStyle)).toEqual(
+      terms.map((_term, index) => (index > 0 ? 'solid' : 'none')),
+    );
   });
 
   it('breaks the closing text where its value has a line break', () => {

@@ -1,5 +1,5 @@
-import { Box, Divider, List, ListItem, ListItemText } from '@mui/material';
-import { Fragment, type ReactNode } from 'react';
+import { Box, List, ListItem, ListItemText } from '@mui/material';
+import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 
 export interface Term {
@@ -15,21 +15,19 @@ export function TermList({ terms }: { readonly terms: readonly Term[] }) {
   return (
     <List disablePadding>
       {terms.map(({ term, meaning, icon }, index) => (
-        <Fragment key={term}>
-          {index > 0 ? <Divider component="li" /> : null}
-          <ListItem disableGutters>
-            <ListItemText
-              primary={
-                <Box component="span" sx={{ display: 'inline-flex', alignItems: 'center', gap: 0.75 }}>
-                  {icon}
-                  {t(term)}
-                </Box>
-              }
-              secondary={t(meaning)}
-              slotProps={{ primary: { sx: { fontWeight: 650 } } }}
-            />
-          </ListItem>
-        </Fragment>
+        // The line between two terms is the item's own border: a list holds only its items.
+        <ListItem key={term} disableGutters sx={index > 0 ? { borderTop: 1, borderColor: 'divider' } : {}}>
+          <ListItemText
+            primary={
+              <Box component="span" sx={{ display: 'inline-flex', alignItems: 'center', gap: 0.75 }}>
+                {icon}
+                {t(term)}
+              </Box>
+            }
+            secondary={t(meaning)}
+            slotProps={{ primary: { sx: { fontWeight: 650 } } }}
+          />
+        </ListItem>
       ))}
     </List>
   );

@@ -1,7 +1,7 @@
 import ArrowForwardIcon from '@mui/icons-material/ArrowForward';
 import LockIcon from '@mui/icons-material/Lock';
 import PublicIcon from '@mui/icons-material/Public';
-import { Box, Chip, List, ListItemButton, Paper, Typography } from '@mui/material';
+import { Box, Chip, List, ListItem, ListItemButton, Paper, Typography } from '@mui/material';
 import { useTranslation } from 'react-i18next';
 import { Link as RouterLink } from 'react-router';
 import { formatNumber } from '../../i18n';
@@ -31,36 +31,36 @@ export function ServerGroupList({ group, routeIid }: ServerGroupListProps) {
       <Paper variant="outlined" sx={{ overflow: 'hidden' }}>
         <List disablePadding>
           {group.destinations.map((destination, index) => (
-            <ListItemButton
+            <ListItem
               // A catalogue may repeat an id; the position keeps the keys apart.
               key={`${String(destination.rid)}@${String(index)}`}
-              component={RouterLink}
-              to={`/destination/${routeIid}/ping/${String(destination.rid)}`}
-              sx={{
-                py: '16px',
-                px: '20px',
-                gap: '16px',
-                ...(index > 0 ? { borderTop: 1, borderColor: 'divider' } : {}),
-              }}
+              disablePadding
+              sx={index > 0 ? { borderTop: 1, borderColor: 'divider' } : {}}
             >
-              <Box
-                sx={{
-                  width: 34,
-                  height: 34,
-                  flexShrink: 0,
-                  display: 'flex',
-                  alignItems: 'center',
-                  justifyContent: 'center',
-                  bgcolor: 'action.hover',
-                  borderRadius: '8px',
-                  color: 'primary.main',
-                }}
+              <ListItemButton
+                component={RouterLink}
+                to={`/destination/${routeIid}/ping/${String(destination.rid)}`}
+                sx={{ py: '16px', px: '20px', gap: '16px' }}
               >
-                <PublicIcon sx={{ fontSize: 18 }} />
-              </Box>
-              <Typography sx={{ flex: 1, minWidth: 0, fontSize: 14, fontWeight: 600 }}>{destination.location}</Typography>
-              <ArrowForwardIcon sx={{ fontSize: 18, color: 'text.secondary' }} />
-            </ListItemButton>
+                <Box
+                  sx={{
+                    width: 34,
+                    height: 34,
+                    flexShrink: 0,
+                    display: 'flex',
+                    alignItems: 'center',
+                    justifyContent: 'center',
+                    bgcolor: 'action.hover',
+                    borderRadius: '8px',
+                    color: 'primary.main',
+                  }}
+                >
+                  <PublicIcon sx={{ fontSize: 18 }} />
+                </Box>
+                <Typography sx={{ flex: 1, minWidth: 0, fontSize: 14, fontWeight: 600 }}>{destination.location}</Typography>
+                <ArrowForwardIcon sx={{ fontSize: 18, color: 'text.secondary' }} />
+              </ListItemButton>
+            </ListItem>
           ))}
         </List>
       </Paper>

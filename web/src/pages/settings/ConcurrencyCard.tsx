@@ -10,6 +10,8 @@ import { useConcurrentPings } from './useConcurrentPings';
 const marks = [1, 10, 25, 40, 50].map((value) => ({ value, label: String(value) }));
 
 const sliderLook = {
+  // A drag across the marks must not select their numbers.
+  userSelect: 'none',
   '& .MuiSlider-thumb': { width: 20, height: 20 },
   '& .MuiSlider-track, & .MuiSlider-rail': { height: 6 },
 };

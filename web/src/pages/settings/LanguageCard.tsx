@@ -1,7 +1,7 @@
 import LanguageIcon from '@mui/icons-material/Language';
 import { Box, Card, CardContent, FormControl, InputLabel, MenuItem, Select } from '@mui/material';
-import toast from 'react-hot-toast';
 import { useTranslation } from 'react-i18next';
+import { showToast } from '../../components';
 import { supportedLanguages } from '../../i18n';
 import { CardHeading } from './CardHeading';
 
@@ -12,7 +12,7 @@ export function LanguageCard() {
   const switchLanguage = async (code: string) => {
     await i18n.changeLanguage(code);
     // Looked up after the switch, so the confirmation is already in the chosen language.
-    toast.success(i18n.t('Language changed successfully'));
+    showToast('success', i18n.t('Language changed successfully'));
   };
 
   return (

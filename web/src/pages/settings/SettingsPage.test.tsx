@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { userEvent } from '@testing-library/user-event';
-import toast, { Toaster } from 'react-hot-toast';
+import toast, { Toaster, useToasterStore } from 'react-hot-toast';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { i18n, supportedLanguages } from '../../i18n';
 import { deferred } from '../../test/fakeHttp';
@@ -136,6 +136,51 @@ describe('committing a value', () => {
     fireEvent.keyDown(slider(), { key: 'ArrowLeft' });
     expect(sentPings()).toEqual([50, 50, 49]);
     expect(shownValue()).toBe('49');
+  });
+});
+
+describe('repeated toasts', () => {
+  // The toast library's own time on screen for plain and error toasts.
+  const toastMs = 4000;
+
+  // The messages of the toasts on screen, as the toast library holds them.
+  function VisibleToasts() {
+    const { toasts } = useToasterStore();
+    // The page's toasts carry plain texts.
+    const visible = toasts.filter((shown) => shown.visible).map((shown) => shown.message as string);
+    return <output data-testid="visible-toasts">{JSON.stringify(visible)}</output>;
+  }
+  const visibleToasts = () => JSON.parse(screen.getByTestId('visible-toasts').textContent) as unknown;
+
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  it.each([
+    { kind: 'confirmation', text: 'Changes will be applied after restart.', stored: true },
+    { kind: 'failure', text: 'Could not save settings.', stored: false },
+  ])('six commits a second apart show one $kind, for its full time after the last', async ({ text, stored }) => {
+    vi.useFakeTimers();
+    if (!stored) {
+      shell.handle('set_concurrent_pings', () => {
+        // eslint-disable-next-line @typescript-eslint/only-throw-error
+        throw 'disk full';
+      });
+    }
+    render(<VisibleToasts />);
+    await renderWithStored(30);
+    for (let step = 0; step < 6; step += 1) {
+      fireEvent.keyDown(slider(), { key: 'ArrowLeft' });
+      await act(() => vi.advanceTimersByTimeAsync(1000));
+      expect(screen.getAllByText(text)).toHaveLength(1);
+    }
+    expect(sentPings()).toEqual([29, 28, 27, 26, 25, 24]);
+
+    // The last commit was a second ago.
+    await act(() => vi.advanceTimersByTimeAsync(toastMs - 1000 - 100));
+    expect(visibleToasts()).toEqual([text]);
+    await act(() => vi.advanceTimersByTimeAsync(200));
+    expect(visibleToasts()).toEqual([]);
   });
 });
 

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
-import toast from 'react-hot-toast';
 import { useTranslation } from 'react-i18next';
 import { invoke } from '../../bridge';
+import { showToast } from '../../components';
 
 /** What the page shows until the native core answers. */
 const shownAtMount = 5;
@@ -30,7 +30,7 @@ export function useConcurrentPings(): ConcurrentPings {
         if (mounted) setValue(stored);
       },
       () => {
-        if (mounted) toast.error(i18n.t('Could not load settings.'));
+        if (mounted) showToast('error', i18n.t('Could not load settings.'));
       },
     );
     return () => {
@@ -41,8 +41,12 @@ export function useConcurrentPings(): ConcurrentPings {
   const commit = (pings: number) => {
     setValue(pings);
     invoke('set_concurrent_pings', { pings }).then(
-      () => toast(i18n.t('Changes will be applied after restart.')),
-      () => toast.error(i18n.t('Could not save settings.')),
+      () => {
+        showToast('plain', i18n.t('Changes will be applied after restart.'));
+      },
+      () => {
+        showToast('error', i18n.t('Could not save settings.'));
+      },
     );
   };
 
