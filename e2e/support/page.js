@@ -33,12 +33,13 @@ export function pause(ms) {
 }
 
 // One try at clicking what `locator` finds: false while it is missing, replaced by a new render,
-// or on a surface (drawer, menu) still sliding or growing in, where a click can miss.
+// or on a surface (drawer, menu, a page) still sliding, growing or fading in, where a click can
+// miss.
 async function clickIfSettled(driver, locator) {
   try {
     const element = await driver.findElement(locator);
     const settled = await driver.executeScript(
-      `const surface = arguments[0].closest(".MuiPaper-root") ?? arguments[0];
+      `const surface = arguments[0].closest(".MuiPaper-root, .page-enter") ?? arguments[0];
        const style = getComputedStyle(surface);
        return style.transform === "none" && style.opacity === "1"
          && arguments[0].getBoundingClientRect().left >= 0;`,

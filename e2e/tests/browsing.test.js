@@ -7,7 +7,7 @@ import { By, Key, until } from "selenium-webdriver";
 
 import { startSession } from "../support/driver.js";
 import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
-import { waitForPage } from "../support/page.js";
+import { clickWhenSettled, waitForPage } from "../support/page.js";
 import { demoFiles, startWebService } from "../support/services.js";
 
 let service;
@@ -113,7 +113,8 @@ test("the destinations page lists the hints and a hint opens the ping test", { t
   const { driver } = session;
   await (await element(driver, "a[aria-label='Home']")).click();
   await waitForPath(driver, "/");
-  await (await element(driver, "main a[href='/tarn-well/manual']")).click();
+  // The library fades in: a click while it moves can miss its link.
+  await clickWhenSettled(driver, By.css("main a[href='/tarn-well/manual']"), PAGE_READY_MS, "the destinations link took no click");
   await waitForPath(driver, "/tarn-well/manual");
   const hints = await waitFor(driver, "the hints", () =>
     driver.executeScript(
