@@ -67,6 +67,31 @@ TEST_F(ClientExchange, ReturnsTheHeadInOrderAndTheWholeBody) {
     EXPECT_EQ(body, R"({"a":1})");
 }
 
+// A hostile server's head: the client keeps reading it until the line that curl ends it with.
+TEST_F(ClientExchange, TakesTheWholeHeadPastLinesThatOnlyLookLikeItsEnd) {
+    fake.add_fault("/static/odd.json",
+                   {{"raw_head",
+                     "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n   \r\n"
+                     "HTTP/1.1 500 Internal Server Error: no\r\nETag: \"v1\"\r\n\t\r\n"
+                     "Content-Length: 2\r\n\r\n"},
+                    {"body", "{}"}});
+    auto [head, body] =
+        run_coroutine([&]() -> asio::awaitable<std::pair<ResponseHead, std::string>> {
+            auto response = co_await client.send(get("/static/odd.json"));
+            if (!response) {
+                co_return std::pair{ResponseHead{}, response.error().message};
+            }
+            auto text = co_await read_body(*response);
+            co_return std::pair{response->head(), text.value_or("<failed>")};
+        }());
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.reason, "OK");
+    EXPECT_EQ(head.headers, (HeaderList{{"Content-Type", "application/json"},
+                                        {"ETag", "\"v1\""},
+                                        {"Content-Length", "2"}}));
+    EXPECT_EQ(body, "{}");
+}
+
 TEST_F(ClientExchange, SendsMethodHeadersAndBodyAsGiven) {
     Request post("POST", fake.origin() + "/api/rtt_update");
     post.headers = {{"Content-Type", "application/json"},
