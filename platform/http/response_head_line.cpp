@@ -61,7 +61,8 @@ std::optional<std::pair<std::uint16_t, std::string>> parse_status_line(std::stri
 }
 
 HeadLine start_head(HeadReading& reading, std::string_view text) {
-    reading = HeadReading{.open = true};
+    reading = HeadReading{};
+    reading.open = true;
     if (auto status = parse_status_line(text)) {
         reading.head.status = status->first;
         reading.head.reason = std::move(status->second);
