@@ -8,3 +8,4 @@ export { useStoredSearchTerm } from './useStoredSearchTerm';
 export { TranslatedMarkup, type TranslatedMarkupProps } from './TranslatedMarkup';
 export { StaticPageContainer } from './StaticPageContainer';
 export { RetryAlert, type RetryAlertProps } from './RetryAlert';
+export { gameServersPath, gameServersRoute, pingTestPath, pingTestRoute } from './routePaths';
