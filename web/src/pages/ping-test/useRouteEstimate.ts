@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from 'react';
+import { startTransition, useCallback, useEffect, useState } from 'react';
 import { failureText, fetchRoutes, routeTimeoutMs } from './fetchRoutes';
 import type { RouteList } from './routePath';
 
@@ -45,7 +45,12 @@ export function useRouteEstimate(iid: string, rid: string): RouteEstimate {
       )
       .then((outcome) => {
         clearTimeout(timer);
-        if (current) setSettled({ run, outcome });
+        // A transition: a long route table is drawn in slices between frames, not in one block.
+        if (current) {
+          startTransition(() => {
+            setSettled({ run, outcome });
+          });
+        }
       });
     return () => {
       current = false;
