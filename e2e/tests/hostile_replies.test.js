@@ -7,7 +7,7 @@ import { after, before, test } from "node:test";
 
 import { startSession } from "../support/driver.js";
 import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
-import { invoke, waitForPage } from "../support/page.js";
+import { invoke, openPath, waitForPage } from "../support/page.js";
 import { startRouteService, startWebService } from "../support/services.js";
 
 const destination = { rid: 1, location: "Loopback Silent", ip: "127.0.40.1", port: 10007, protocol: "UDP", is_private: 0 };
@@ -33,15 +33,8 @@ after(async () => {
 
 // A first start: nothing cached, so the page takes what the service answers now.
 async function openFresh(path) {
-  const { driver } = session;
-  await driver.executeScript("localStorage.clear();");
-  await driver.get(`tarnwell://localhost${path}`);
-  await driver.wait(
-    () => driver.executeScript("return location.pathname === arguments[0];", path),
-    PAGE_READY_MS,
-    `${path} did not open`,
-  );
-  await waitForPage(driver);
+  await session.driver.executeScript("localStorage.clear();");
+  await openPath(session.driver, path);
 }
 
 // The page still takes commands, its own script ran nothing it was handed, and the view shows

@@ -45,7 +45,7 @@ export function useRouteEstimate(iid: string, rid: string): RouteEstimate {
       )
       .then((outcome) => {
         clearTimeout(timer);
-        // A transition: a long route table is drawn in slices between frames, not in one block.
+        // As a transition, which React may render in slices and puts behind urgent updates.
         if (current) {
           startTransition(() => {
             setSettled({ run, outcome });
