@@ -1,4 +1,4 @@
-import { startTransition, useCallback, useEffect, useState } from 'react';
+import { useCallback, useEffect, useState } from 'react';
 import { failureText, fetchRoutes, routeTimeoutMs } from './fetchRoutes';
 import type { RouteList } from './routePath';
 
@@ -45,12 +45,7 @@ export function useRouteEstimate(iid: string, rid: string): RouteEstimate {
       )
       .then((outcome) => {
         clearTimeout(timer);
-        // As a transition, which React may render in slices and puts behind urgent updates.
-        if (current) {
-          startTransition(() => {
-            setSettled({ run, outcome });
-          });
-        }
+        if (current) setSettled({ run, outcome });
       });
     return () => {
       current = false;
