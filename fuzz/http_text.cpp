@@ -30,15 +30,16 @@ bool trimmed_single_line(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    tarnwell::http::ResponseHead head;
+    tarnwell::http::HeadReading reading;
     while (!input.empty()) {
         const auto end = input.find('\n');
         const auto line = input.substr(0, end == std::string_view::npos ? input.size() : end + 1);
         input.remove_prefix(line.size());
-        if (tarnwell::http::add_head_line(head, line) == tarnwell::http::HeadLine::end) {
+        if (tarnwell::http::add_head_line(reading, line) == tarnwell::http::HeadLine::end) {
             break;
         }
     }
+    const tarnwell::http::ResponseHead& head = reading.head;
     require(head.status <= 999, "a status has three digits");
     for (const auto& header : head.headers) {
         require(trimmed_single_line(header.name) && trimmed_single_line(header.value),

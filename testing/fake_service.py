@@ -147,6 +147,8 @@ class Handler(QuietHandler):
             raw = value.encode("latin-1") if isinstance(value, str) else bytes(value)
             head += name.encode("latin-1") + b": " + raw + b"\r\n"
         head += b"\r\n"
+        if "raw_head" in fault:
+            head = fault["raw_head"].encode("latin-1")
         self.wfile.write(head)
         self.wfile.flush()
         if fault.get("stall_body_ms"):

@@ -15,6 +15,18 @@ export async function waitForPage(driver) {
   );
 }
 
+// Loads the page at `path` (for example "/destination/77/ping/1") and waits until it has loaded
+// there: the previous document may still be showing when the navigation is answered.
+export async function openPath(driver, path) {
+  await driver.get(`tarnwell://localhost${path}`);
+  await driver.wait(
+    () => driver.executeScript("return location.pathname === arguments[0];", path),
+    PAGE_READY_MS,
+    `${path} did not open`,
+  );
+  await waitForPage(driver);
+}
+
 // Invokes a command through the page's bridge: {ok: true, value} or {ok: false, error}.
 export function invoke(driver, cmd, args = {}) {
   return driver.executeAsyncScript(

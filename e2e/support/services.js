@@ -65,6 +65,8 @@ export async function startWebService(files = {}) {
   const fake = await startFake("fake_service.py", ["--port", String(API_PORT), "--data", data]);
   const control = controlOf(`http://127.0.0.1:${API_PORT}`);
   return {
+    // Serves `body` as /static/<name> from now on, with an entity tag derived from it.
+    file: (name, body) => control("file", { name, body }),
     fault: (fault) => control("fault", fault),
     requests: () => control("requests"),
     uploads: () => control("uploads"),

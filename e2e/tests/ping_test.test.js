@@ -8,7 +8,7 @@ import { after, before, test } from "node:test";
 import { makeHome, startSession } from "../support/driver.js";
 import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
 import { installOpenerRecorder } from "../support/opener_recorder.js";
-import { waitForPage } from "../support/page.js";
+import { openPath, waitForPage } from "../support/page.js";
 import { startFleet, startRouteService, startWebService } from "../support/services.js";
 
 const SITE_URL = "http://127.0.0.1:47804/";
@@ -49,17 +49,8 @@ after(async () => {
   if (home) rmSync(home, { recursive: true, force: true });
 });
 
-async function openTest(rid) {
-  const { driver } = session;
-  const path = `/destination/77/ping/${rid}`;
-  await driver.get(`tarnwell://localhost${path}`);
-  // The previous document may still be there when the navigation is answered.
-  await driver.wait(
-    () => driver.executeScript("return location.pathname === arguments[0];", path),
-    PAGE_READY_MS,
-    `${path} did not open`,
-  );
-  await waitForPage(driver);
+function openTest(rid) {
+  return openPath(session.driver, `/destination/77/ping/${rid}`);
 }
 
 // Finds a tile by its label, in the page.

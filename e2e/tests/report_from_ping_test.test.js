@@ -6,7 +6,7 @@ import { By, until } from "selenium-webdriver";
 
 import { programVersion, startSession } from "../support/driver.js";
 import { PAGE_READY_MS, TEST_MS } from "../support/limits.js";
-import { waitForPage } from "../support/page.js";
+import { openPath, waitForPage } from "../support/page.js";
 import { startFleet, startReportService, startWebService } from "../support/services.js";
 
 const server = { rid: 1, location: "Loopback UDP", ip: "127.0.31.1", port: 10007, protocol: "UDP", is_private: 0 };
@@ -33,13 +33,7 @@ after(async () => {
 
 test("a report from a ping test carries the test's samples and path", { timeout: TEST_MS }, async () => {
   const { driver } = session;
-  await driver.get(`tarnwell://localhost${testPath}`);
-  await driver.wait(
-    () => driver.executeScript("return location.pathname === arguments[0];", testPath),
-    PAGE_READY_MS,
-    `${testPath} did not open`,
-  );
-  await waitForPage(driver);
+  await openPath(driver, testPath);
   // Two probes, two seconds apart.
   await driver.wait(
     () => driver.executeScript("return /\\b[2-9] measurements\\b/.test(document.body.innerText);"),

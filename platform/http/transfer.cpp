@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "http/response_head_line.hpp"
-
 namespace tarnwell::http {
 namespace {
 
@@ -185,7 +183,7 @@ void Transfer::header_line(std::string_view line) {
     if (!on_head_) {
         return;  // trailers after the body
     }
-    if (add_head_line(head_, line) == HeadLine::end && head_is_final()) {
+    if (add_head_line(reading_, line) == HeadLine::end && head_is_final()) {
         deliver_head();
     }
 }
@@ -193,22 +191,24 @@ void Transfer::header_line(std::string_view line) {
 // A redirect that curl will follow is not the answer; when it turns out not to be followed, the
 // head is handed over with the first body data or at the end of the transfer.
 bool Transfer::head_is_final() const {
-    if (head_.status < 200) {
+    const ResponseHead& head = reading_.head;
+    if (head.status < 200) {
         return false;
     }
-    return !(follows_redirects_ && is_redirect(head_.status) && head_.header("Location"));
+    return !(follows_redirects_ && is_redirect(head.status) && head.header("Location"));
 }
 
 void Transfer::deliver_head() {
-    if (head_.status == 0) {
+    ResponseHead& head = reading_.head;
+    if (head.status == 0) {
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        head_.status = static_cast<std::uint16_t>(status);
+        head.status = static_cast<std::uint16_t>(status);
     }
     const char* url = nullptr;
     curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
-    head_.url = url != nullptr ? url : request_.url;
-    on_head_->complete(Started{.id = id_, .head = std::move(head_)});
+    head.url = url != nullptr ? url : request_.url;
+    on_head_->complete(Started{.id = id_, .head = std::move(head)});
     on_head_.reset();
 }
 

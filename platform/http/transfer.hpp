@@ -13,6 +13,7 @@
 
 #include "http/client.hpp"
 #include "http/completion.hpp"
+#include "http/response_head_line.hpp"
 #include "http/transfer_results.hpp"
 
 namespace tarnwell::http {
@@ -58,7 +59,7 @@ class Transfer {
     curl_slist* header_lines_ = nullptr;
     bool follows_redirects_ = false;
 
-    ResponseHead head_;
+    HeadReading reading_;  // the head being read; the latest one is delivered
     CompletionPtr<StartResult> on_head_;
     CompletionPtr<ChunkResult> reader_;
     bool done_ = false;

@@ -119,13 +119,16 @@ class TemporaryFile {
     bool renamed_ = false;
 };
 
-bool is_temporary_of(const std::string& name, const std::string& prefix) {
-    if (name.size() != prefix.size() + random_suffix_length || !name.starts_with(prefix)) {
-        return false;
-    }
-    return std::ranges::all_of(name.substr(prefix.size()), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
+// mkostemp's letters and digits.
+bool is_random_suffix(std::string_view suffix) {
+    return suffix.size() == random_suffix_length && std::ranges::all_of(suffix, [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+bool is_temporary_of(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + random_suffix_length && name.starts_with(prefix) &&
+           is_random_suffix(name.substr(prefix.size()));
 }
 
 }  // namespace
@@ -155,11 +158,23 @@ void remove_stale_temporaries(const std::filesystem::path& file) {
     std::error_code error;
     for (std::filesystem::directory_iterator entries(folder_of(file), error), end;
          !error && entries != end; entries.increment(error)) {
-        if (is_temporary_of(entries->path().filename().string(), prefix)) {
+        std::error_code kind_unknown;
+        if (is_temporary_of(entries->path().filename().string(), prefix) &&
+            entries->symlink_status(kind_unknown).type() == std::filesystem::file_type::regular) {
             std::error_code ignored;
             std::filesystem::remove(entries->path(), ignored);
         }
     }
+}
+
+bool has_temporary_form(std::string_view file_name) {
+    // "." + a file's name (at least one character) + "." + the random suffix.
+    constexpr std::size_t shortest = 1 + 1 + 1 + random_suffix_length;
+    if (file_name.size() < shortest || !file_name.starts_with('.')) {
+        return false;
+    }
+    const std::size_t dot = file_name.size() - random_suffix_length - 1;
+    return file_name[dot] == '.' && is_random_suffix(file_name.substr(dot + 1));
 }
 
 }  // namespace tarnwell

@@ -17,7 +17,11 @@ std::expected<void, std::string> write_file_atomically(const std::filesystem::pa
                                                        std::string_view content);
 
 // Removes the temporaries that writes of this file left when the process ended during them
-// (".NAME.XXXXXX" beside it). Call it before the first write; failures are ignored.
+// (regular files ".NAME.XXXXXX" beside it). Call it before the first write; failures are ignored.
 void remove_stale_temporaries(const std::filesystem::path& file);
+
+// Whether a file name has the form of a temporary of some file: a sweep may remove such a file,
+// so none may be a file of its own that others rely on.
+bool has_temporary_form(std::string_view file_name);
 
 }  // namespace tarnwell

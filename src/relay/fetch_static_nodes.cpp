@@ -40,8 +40,17 @@ NodesFetch accept_node_list(std::string_view text, const DiagnosticsState& diagn
     return std::move(*nodes);
 }
 
-// 304: the stored node list, unchanged on disk.
-NodesFetch use_cached_node_list(const std::filesystem::path& nodes_path,
+// A stored tag that leads nowhere goes, so that the next request is unconditional: otherwise
+// every cycle would fail the same way until the service's node list changes. The cycle's own
+// outcome stays as it was; a tag that cannot be removed only keeps the old behaviour.
+void forget_stored_tag(const std::filesystem::path& etag_path) {
+    std::error_code ignored;
+    std::filesystem::remove(etag_path, ignored);
+}
+
+// 304: the stored node list, unchanged on disk. One that cannot be used loses its tag.
+NodesFetch use_cached_node_list(const std::filesystem::path& etag_path,
+                                const std::filesystem::path& nodes_path,
                                 const DiagnosticsState& diagnostics) {
     write_line(ConsoleStream::output, nodes_not_modified_text);
     record_nodes_from_cache(diagnostics);
@@ -50,7 +59,11 @@ NodesFetch use_cached_node_list(const std::filesystem::path& nodes_path,
         return std::unexpected(std::move(text.error()));
     }
     record_fetch_stage(diagnostics, RequestStage::cache_parse);
-    return accept_node_list(*text, diagnostics);
+    auto list = accept_node_list(*text, diagnostics);
+    if (!list) {
+        forget_stored_tag(etag_path);
+    }
+    return list;
 }
 
 // The node list file first, then the tag file made to match it.
@@ -108,6 +121,7 @@ asio::awaitable<NodesFetch> fetch_static_nodes(http::Client& client,
     request.timeout = service.timeout;
     if (const auto tag = stored_tag(etag_path)) {
         if (!http::valid_header_value(*tag)) {
+            forget_stored_tag(etag_path);
             co_return std::unexpected(invalid_stored_tag_text);
         }
         request.headers.push_back({"If-None-Match", *tag});
@@ -119,7 +133,7 @@ asio::awaitable<NodesFetch> fetch_static_nodes(http::Client& client,
     const auto status = response->head().status;
     record_fetch_http_status(diagnostics, status);
     if (status == 304) {
-        co_return use_cached_node_list(nodes_path, diagnostics);
+        co_return use_cached_node_list(etag_path, nodes_path, diagnostics);
     }
     if (status >= 200 && status <= 299) {
         co_return co_await take_received_node_list(*response, etag_path, nodes_path, diagnostics);

@@ -23,7 +23,9 @@ using NodesFetch = std::expected<StaticNodesResponse, std::string>;
 
 // A 304 answer is served from `nodes_path`; a 2xx answer that holds a valid node list replaces
 // both files. Any other outcome is a failure: the stored node list never stands in for it. A
-// recorder's InternalFault goes through.
+// failure that the stored tag would repeat at every cycle (a tag that is no header value, or a
+// 304 for a stored node list that cannot be used) removes the tag file, so the next fetch asks
+// unconditionally. A recorder's InternalFault goes through.
 asio::awaitable<NodesFetch> fetch_static_nodes(http::Client& client,
                                                const std::filesystem::path& etag_path,
                                                const std::filesystem::path& nodes_path,

@@ -43,9 +43,24 @@ TEST(AtomicFile, SweepsOnlyTheWritersOwnTemporariesOfThatFile) {
     for (const auto& name : kept) {
         testing::write_bytes(dir.path() / name, "{}");
     }
+    // Only files are temporaries: a folder or a link of that name is left alone.
+    std::filesystem::create_directory(dir.path() / ".settings.json.folder");
+    std::filesystem::create_symlink("settings.json", dir.path() / ".settings.json.link00");
     remove_stale_temporaries(file);
-    EXPECT_EQ(names_in(dir.path()), kept);
+    auto expected = kept;
+    expected.insert({".settings.json.folder", ".settings.json.link00"});
+    EXPECT_EQ(names_in(dir.path()), expected);
     remove_stale_temporaries(dir.path() / "missing" / "settings.json");  // no folder: nothing
+}
+
+TEST(AtomicFile, TellsTheFormOfATemporaryOfAnyFile) {
+    for (const char* name : {".a.aaaaaa", ".settings.json.a1B2c3", "...000000"}) {
+        EXPECT_TRUE(has_temporary_form(name)) << name;
+    }
+    for (const char* name : {"a.aaaaaa", ".a.aaaaa", ".a.aaaaaaa", ".a.aa-aaa", ".aaaaaaa",
+                             "..aaaaaa", ".aaaaaa", "", ".a.aaaaaa.json", "settings.json"}) {
+        EXPECT_FALSE(has_temporary_form(name)) << name;
+    }
 }
 
 }  // namespace

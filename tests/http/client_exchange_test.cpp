@@ -29,6 +29,17 @@ class ClientExchange : public ::testing::Test {
         request.timeout = std::chrono::seconds(10);
         return request;
     }
+    // The head and the whole body of a GET (the body holds the error text when there is none).
+    std::pair<ResponseHead, std::string> head_and_body(const std::string& path) {
+        return run_coroutine([&]() -> asio::awaitable<std::pair<ResponseHead, std::string>> {
+            auto response = co_await client.send(get(path));
+            if (!response) {
+                co_return std::pair{ResponseHead{}, response.error().message};
+            }
+            auto text = co_await read_body(*response);
+            co_return std::pair{response->head(), text.value_or("<failed>")};
+        }());
+    }
 
     FakeService fake;
     // Owns the HTTP engine the client sends through; it need not run.
@@ -42,15 +53,7 @@ TEST_F(ClientExchange, ReturnsTheHeadInOrderAndTheWholeBody) {
         "/static/doc.json",
         {{"raw_headers", nlohmann::json::array({{"X-Multi", "one"}, {"x-multi", "two"}})}});
 
-    auto [head, body] =
-        run_coroutine([&]() -> asio::awaitable<std::pair<ResponseHead, std::string>> {
-            auto response = co_await client.send(get("/static/doc.json"));
-            if (!response) {
-                co_return std::pair{ResponseHead{}, response.error().message};
-            }
-            auto text = co_await read_body(*response);
-            co_return std::pair{response->head(), text.value_or("<failed>")};
-        }());
+    const auto [head, body] = head_and_body("/static/doc.json");
 
     EXPECT_EQ(head.status, 200);
     EXPECT_EQ(head.reason, "OK");
@@ -65,6 +68,23 @@ TEST_F(ClientExchange, ReturnsTheHeadInOrderAndTheWholeBody) {
     }
     EXPECT_THAT(multi, ElementsAre("one", "two"));
     EXPECT_EQ(body, R"({"a":1})");
+}
+
+// A hostile server's head: the client keeps reading it until the line that curl ends it with.
+TEST_F(ClientExchange, TakesTheWholeHeadPastLinesThatOnlyLookLikeItsEnd) {
+    fake.add_fault("/static/odd.json",
+                   {{"raw_head",
+                     "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n   \r\n"
+                     "HTTP/1.1 500 Internal Server Error: no\r\nETag: \"v1\"\r\n\t\r\n"
+                     "Content-Length: 2\r\n\r\n"},
+                    {"body", "{}"}});
+    const auto [head, body] = head_and_body("/static/odd.json");
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.reason, "OK");
+    EXPECT_EQ(head.headers, (HeaderList{{"Content-Type", "application/json"},
+                                        {"ETag", "\"v1\""},
+                                        {"Content-Length", "2"}}));
+    EXPECT_EQ(body, "{}");
 }
 
 TEST_F(ClientExchange, SendsMethodHeadersAndBodyAsGiven) {

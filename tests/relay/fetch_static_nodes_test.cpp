@@ -86,6 +86,40 @@ TEST_F(FetchStaticNodes, NotModifiedWithoutTheNodeListFileFailsAndChangesNothing
     EXPECT_EQ(cycle.fetch.http_status, 304);
 }
 
+TEST_F(FetchStaticNodes, NotModifiedWithAnUnusableNodeListFailsOnceThenAsksAfresh) {
+    struct Case {
+        const char* name;
+        std::string stored;  // what "staticnodes.json" holds while its tag still matches
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"no JSON", "{\"staticnodes\": [",
+         read_static_nodes_response("{\"staticnodes\": [").error().message},
+        {"a status other than 200", node_list_text("", 500), "Node list API status: 500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.reset();
+        fake.set_file("staticnodes.json", node_list_text(), "\"v1\"");
+        testing::write_bytes(nodes_path, c.stored);
+        testing::write_bytes(etag_path, "\"v1\"");
+
+        auto failed = fetch();
+        ASSERT_FALSE(failed);
+        EXPECT_EQ(failed.error(), c.error);
+        EXPECT_EQ(fetch_record().stage, RequestStage::cache_parse);
+        EXPECT_EQ(fetch_record().http_status, 304);
+        EXPECT_EQ(testing::read_bytes(nodes_path), c.stored);
+        EXPECT_FALSE(std::filesystem::exists(etag_path));
+
+        auto healed = fetch();
+        ASSERT_TRUE(healed) << healed.error();
+        EXPECT_THAT(sent_tags(fake), ElementsAre("\"v1\"", ""));
+        EXPECT_EQ(testing::read_bytes(nodes_path), node_list_text());
+        EXPECT_EQ(testing::read_bytes(etag_path), "\"v1\"");
+    }
+}
+
 TEST_F(FetchStaticNodes, AnswerWithoutATagRemovesTheStoredOne) {
     testing::write_bytes(etag_path, "\"old\"");
     fake.set_file("staticnodes.json", node_list_text(), nullptr);
@@ -115,12 +149,19 @@ TEST_F(FetchStaticNodes, StoredTagIsReadAnewAndCheckedBeforeSending) {
         fake.reset();
         fake.set_file("staticnodes.json", node_list_text(), "\"v2\"");
         testing::write_bytes(etag_path, c.stored);
+        record_cycle_started(diagnostics, 5);
         auto outcome = fetch();
         if (c.error) {
             ASSERT_FALSE(outcome);
             EXPECT_EQ(outcome.error(), *c.error);
+            EXPECT_EQ(fetch_record().stage, RequestStage::request);
             EXPECT_TRUE(fake.requests().empty());
-            EXPECT_EQ(testing::read_bytes(etag_path), c.stored);
+            // The tag is gone, so the next cycle asks without one instead of failing for ever.
+            EXPECT_FALSE(std::filesystem::exists(etag_path));
+            auto next = fetch();
+            ASSERT_TRUE(next) << next.error();
+            EXPECT_THAT(sent_tags(fake), ElementsAre(""));
+            EXPECT_EQ(testing::read_bytes(etag_path), "\"v2\"");
         } else {
             ASSERT_TRUE(outcome) << outcome.error();
             // Sent exactly as stored, or not at all.

@@ -4,6 +4,7 @@
 #include "page_assets.hpp"
 #include "script_hash.hpp"
 #include "shell/context/app_config.hpp"
+#include "source_writer.hpp"
 #include "support/json_writer.hpp"
 #include "tarnwell/build_config.hpp"
 #include "testkit/temp_dir.hpp"
@@ -31,6 +32,12 @@ TEST(ContextGenerator, SubstitutesBuildValuesInEveryText) {
     EXPECT_EQ(substitute_variables(unknown, {}).error(), "no value for ${MISSING}");
     auto open = nlohmann::json::parse(R"(["${A"])");
     EXPECT_EQ(substitute_variables(open, {{"A", "a"}}).error(), "unterminated ${ in \"${A\"");
+}
+
+// Compressed assets are any bytes: none may form a trigraph ("??(" and the like) in the source.
+TEST(ContextGenerator, WritesQuestionMarksSoThatNoTrigraphCanForm) {
+    EXPECT_EQ(string_literal("a?\?(b\"\\", ""), R"("a\?\?(b\"\\")");
+    EXPECT_EQ(string_literal(std::string_view("\0\x7f?9", 4), ""), R"("\000\177\?9")");
 }
 
 TEST(ContextGenerator, ReadsTheProjectsConfigurationAsTheProgramWill) {

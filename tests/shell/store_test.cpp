@@ -172,6 +172,39 @@ TEST_F(StoreFiles, KeepsStoreNamesInsideTheFolder) {
     EXPECT_EQ(read_bytes(folder() / "sub" / "other.json"), "{}");
 }
 
+// Opening a store sweeps the leftovers of interrupted writes of its file (".NAME.XXXXXX"): no
+// store may have a file of that form, or opening the store it seems to belong to removes it.
+TEST_F(StoreFiles, NoStoreFileCanBeTakenForAnotherStoresTemporary) {
+    {
+        auto stores = collection();
+        for (const std::string name :
+             {".a.aaaaaa", "sub/.a.b1C2d3", ".settings.json.XXXXXX", ".sub/../.x.000000"}) {
+            const auto store = stores.open(name);
+            ASSERT_FALSE(store) << name;
+            EXPECT_EQ(store.error(), "invalid store path " + name);
+        }
+        // Near the form but not of it: stores like any other.
+        for (const std::string name : {".a.aaaaa", ".a.aaaaaaa", ".a.aa-aaa", "a.aaaaaa",
+                                       ".a.aaaaaa.json", ".a.aaaaaa/settings.json"}) {
+            auto store = stores.open(name);
+            ASSERT_TRUE(store) << name << ": " << store.error();
+            (*store)->set("kept", name);
+            ASSERT_TRUE((*store)->save()) << name;
+        }
+    }
+    write_bytes(folder() / ".a.Zz0123", "{\"stale\": ");  // what an interrupted write of "a" left
+    auto next_start = collection();
+    ASSERT_TRUE(next_start.open("a"));
+    ASSERT_TRUE(next_start.open(".a.aaaaaa.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / ".a.Zz0123"));
+    for (const std::string name : {".a.aaaaa", ".a.aaaaaaa", ".a.aa-aaa", "a.aaaaaa",
+                                   ".a.aaaaaa.json", ".a.aaaaaa/settings.json"}) {
+        EXPECT_EQ(read_store_file(folder() / name).value_or(nullptr),
+                  nlohmann::json::object({{"kept", name}}))
+            << name;
+    }
+}
+
 TEST_F(StoreFiles, ReportsAFolderThatCannotBeResolvedOrAWriteThatFails) {
     StoreCollection unresolved(std::unexpected(std::string("HOME is not set")));
     EXPECT_EQ(unresolved.open("settings.json").error(), "HOME is not set");

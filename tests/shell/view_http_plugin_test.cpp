@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "native/fake_service.hpp"
 #include "shell/acl/permission_data.hpp"
 #include "shell/plugins/http/http_plugin.hpp"
+#include "shell/plugins/http/http_redirect.hpp"
 #include "support/async_runtime.hpp"
 
 namespace tarnwell::shell {
@@ -44,12 +46,18 @@ class AwaitedAnswer {
     std::optional<Reply> reply_;
 };
 
-PermissionSet scope_of(const std::string& origin) {
+PermissionSet scope_of(const std::vector<std::string>& origins) {
     auto data = std::make_shared<PermissionSet::Data>();
-    data->allowed.push_back({.command = "plugin:http|fetch",
-                             .windows = {"main"},
-                             .scope = UrlScope{.allow = {{origin}}}});
+    UrlScope scope;
+    for (const auto& origin : origins) {
+        scope.allow.push_back({origin});
+    }
+    data->allowed.push_back(
+        {.command = "plugin:http|fetch", .windows = {"main"}, .scope = std::move(scope)});
     return PermissionSet(std::move(data));
+}
+PermissionSet scope_of(const std::string& origin) {
+    return scope_of(std::vector{origin});
 }
 
 class HttpPluginTest : public ::testing::Test {
@@ -198,6 +206,56 @@ TEST_F(HttpPluginTest, ARedirectedPostContinuesAsAGetWithoutItsBody) {
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back()["method"], "GET");
     EXPECT_EQ(requests.back()["path"], "/static/b.json");
+}
+
+// A redirect may lead to another service the scope admits, but what was sent to one service
+// is never handed to another: a body follows a redirect only within its own origin.
+TEST_F(HttpPluginTest, ARequestBodyFollowsARedirectOnlyWithinItsOrigin) {
+    const tarnwell::testing::FakeService other;
+    app = AppHandle{std::make_shared<AppCore>(AppInfo{}, runtime)};
+    app.manage(std::make_shared<PermissionSet>(scope_of({service.origin(), other.origin()})));
+    other.set_file("b.json", "landed");
+    const std::string elsewhere = other.origin() + "/api/rtt_update";
+    struct Case {
+        int status;
+        std::string method;
+        std::string location;
+        std::optional<std::string> error;  // none: answered where the redirect led
+    };
+    const std::vector<Case> cases{
+        {307, "POST", elsewhere, std::string(body_to_other_origin_text) + elsewhere},
+        {308, "POST", elsewhere, std::string(body_to_other_origin_text) + elsewhere},
+        {301, "PUT", elsewhere, std::string(body_to_other_origin_text) + elsewhere},
+        {307, "POST", "/api/rtt_update", std::nullopt},  // the same service: the body goes on
+        {303, "POST", other.origin() + "/static/b.json", std::nullopt},  // as a GET, no body
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + c.method + " to " + c.location);
+        service.reset();
+        other.reset();
+        other.set_file("b.json", "landed");
+        service.add_fault("/report/problem_tarnwell.php", {{"status", c.status},
+                                                           {"body", ""},
+                                                           {"headers", {{"Location", c.location}}},
+                                                           {"times", 1}});
+        json config = fetch_config("/report/problem_tarnwell.php", c.method);
+        config["clientConfig"]["headers"] =
+            json::parse(R"([["Content-Type", "application/json"]])");
+        config["clientConfig"]["data"] = json::parse("[91, 93]");
+        const Reply reply = call("fetch_send", {{"rid", call_ok("fetch", config)}});
+        if (c.error) {
+            EXPECT_FALSE(reply.ok);
+            EXPECT_EQ(reply.body, *c.error);
+            EXPECT_TRUE(other.requests().empty()) << other.requests().dump();
+            continue;
+        }
+        ASSERT_TRUE(reply.ok) << reply.body;
+        read_all(json::parse(reply.body)["rid"]);
+        const json requests = c.location.starts_with("/") ? service.requests() : other.requests();
+        ASSERT_FALSE(requests.empty());
+        const json& last = requests.back();
+        EXPECT_EQ(last["body"], c.status == 303 ? "" : "[]");
+    }
 }
 
 TEST_F(HttpPluginTest, AHeaderThatWouldAddALineIsRefused) {

@@ -12,7 +12,9 @@ std::string array_view(std::string_view name) {
 }
 
 void append_escaped(std::string& out, unsigned char byte) {
-    if (byte == '"' || byte == '\\') {
+    // A question mark is escaped too: two of them before certain characters would be read as a
+    // trigraph, which the compiler warns about.
+    if (byte == '"' || byte == '\\' || byte == '?') {
         out += '\\';
         out += static_cast<char>(byte);
     } else if (byte >= 0x20 && byte < 0x7f) {

@@ -215,6 +215,44 @@ describe('the catalogue load', () => {
     expect(itemsState()).toEqual({ loading: false, error: false, names: ['Deutsches Spiel'] });
   });
 
+  it('leaves out the entries that cannot be shown, says which, and shows the rest', async () => {
+    const destination = { rid: 2, location: 'Loopback West', ip: '127.0.20.2', port: 10007, protocol: 'UDP', is_private: 0 };
+    const items = [
+      { iid: 1, name: 'Harbor Racers', icon_uri: '', destinations: [destination] },
+      { iid: 2, name: 7, icon_uri: '', destinations: [] },
+      { iid: 3, name: null, icon_uri: '', destinations: [] },
+      { iid: 4, name: { en: 'Object' }, icon_uri: '', destinations: [] },
+      { iid: 5, name: ['Array'], icon_uri: '', destinations: [] },
+      { iid: 6, icon_uri: '', destinations: [] },
+      { iid: 7, name: 'No destinations list', icon_uri: '', destinations: null },
+      8,
+      null,
+      { iid: '../../settings', name: 'Climbing id', icon_uri: '', destinations: [] },
+      {
+        iid: 11,
+        name: 'Some servers broken',
+        icon_uri: { src: 'x' },
+        destinations: [null, { ...destination, rid: 'x' }, { ...destination, location: {} }, destination],
+      },
+    ];
+    reply = () => ({ status: 200, body: JSON.stringify({ items }) });
+    renderApp('/');
+    await vi.waitFor(() => {
+      expect(itemsState()).toEqual({ loading: false, error: false, names: ['Harbor Racers', 'Some servers broken'] });
+    });
+    const grid = screen.getByRole('list', { name: 'Game library' });
+    expect(within(grid).getAllByRole('link').map((tile) => [tile.getAttribute('href'), tile.textContent])).toEqual([
+      ['/destination/1', 'Harbor Racers1 destination'],
+      ['/destination/11', 'Some servers broken1 destination'],
+    ]);
+    expect(console.warn).toHaveBeenCalledExactlyOnceWith(
+      'Left out catalogue entries that cannot be shown: items[1]: name is not text; items[2]: name is not text; ' +
+        'items[3]: name is not text; items[4]: name is not text; items[5]: name is not text; ' +
+        'items[6]: destinations is not a list; items[7]: not an object; items[8]: not an object; ' +
+        'items[9]: iid is not a number; items[10].destinations[0]: not an object; and 3 more',
+    );
+  });
+
   it('raises the error flag on a failed load, and a retry loads again', async () => {
     reply = () => ({ status: 502, statusText: 'Bad Gateway', body: '' });
     renderApp('/');

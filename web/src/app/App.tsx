@@ -9,6 +9,7 @@ import { AppRoutes } from './AppRoutes';
 import { BackButton } from './BackButton';
 import { hasBackButton } from './backNavigation';
 import { NavigationDrawer } from './NavigationDrawer';
+import { PageErrorBoundary } from './PageErrorBoundary';
 import { useCatalogueLoad } from './useCatalogueLoad';
 import { useNativeNavigation } from './useNativeNavigation';
 
@@ -58,7 +59,9 @@ export function App() {
           }}
         >
           {hasBackButton(location.pathname) ? <BackButton /> : null}
-          <AppRoutes />
+          <PageErrorBoundary location={location.pathname}>
+            <AppRoutes />
+          </PageErrorBoundary>
         </Box>
       </Box>
     </MuiThemeProvider>

@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import { Route, Routes } from 'react-router';
+import { gameServersRoute, pingTestRoute } from '../components';
 import { DestinationsPage } from '../pages/destinations';
 import { HelpPage } from '../pages/help';
 import { GameLibraryPage } from '../pages/library';
@@ -14,8 +15,8 @@ import { SettingsPage } from '../pages/settings';
  */
 const routeTable: readonly { readonly path: string; readonly page: ReactNode }[] = [
   { path: '/', page: <GameLibraryPage /> },
-  { path: '/destination/:iid', page: <GameServersPage /> },
-  { path: '/destination/:iid/ping/:rid', page: <PingTestPage /> },
+  { path: gameServersRoute, page: <GameServersPage /> },
+  { path: pingTestRoute, page: <PingTestPage /> },
   { path: '/help', page: <HelpPage /> },
   { path: '/tarn-well/manual', page: <DestinationsPage /> },
   { path: '/settings', page: <SettingsPage /> },

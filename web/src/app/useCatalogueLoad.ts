@@ -1,10 +1,11 @@
 import { useEffect } from 'react';
-import { loadItems, useItems } from '../data';
+import { loadItems, usableItems, useItems } from '../data';
 import { i18n } from '../i18n';
 
 /**
  * Loads the catalogue into the items context at mount, at every change of language and on
- * `refetchItems`. Runs may overlap: only the newest one, while mounted, sets the outcome.
+ * `refetchItems`, leaving out the entries that cannot be shown. Runs may overlap: only the newest
+ * one, while mounted, sets the outcome.
  */
 export function useCatalogueLoad(): void {
   const { setItems, setLoading, setError, setRefetchItems } = useItems();
@@ -22,7 +23,7 @@ export function useCatalogueLoad(): void {
       setItems([]);
       try {
         const catalogue = await loadItems();
-        if (newest()) setItems(catalogue.items);
+        if (newest()) setItems(usableItems(catalogue.items));
       } catch (failure) {
         console.error('Failed to load items:', failure);
         if (newest()) setError(true);

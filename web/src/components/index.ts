@@ -9,3 +9,4 @@ export { TranslatedMarkup, type TranslatedMarkupProps } from './TranslatedMarkup
 export { StaticPageContainer } from './StaticPageContainer';
 export { RetryAlert, type RetryAlertProps } from './RetryAlert';
 export { showToast, type ToastKind } from './showToast';
+export { gameServersPath, gameServersRoute, pingTestPath, pingTestRoute } from './routePaths';

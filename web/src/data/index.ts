@@ -8,3 +8,4 @@ export { itemsLocaleCodes } from './itemsLocaleCodes';
 export { itemsErrorLog, recordItemsError, type ItemsErrorRecord, type ItemsStage } from './itemsErrorLog';
 export { readBodyExcerpt } from './readBodyExcerpt';
 export { truncateCodePoints } from './truncateCodePoints';
+export { usableHints, usableItems } from './usableEntries';

@@ -23,8 +23,11 @@ std::expected<std::string, std::string> StoreCollection::key_of(std::string_view
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7F;
     });
+    // Opening a store sweeps the temporaries of its file's writes: a store whose file had the
+    // form of one would lose its file whenever the store it seems to belong to is opened.
+    const bool temporary = has_temporary_form(path.filename().string());
     if (name.empty() || control || path.is_absolute() || climbs || !path.has_filename() ||
-        path.filename() == ".") {
+        path.filename() == "." || temporary) {
         return std::unexpected("invalid store path " + std::string(name));
     }
     return path.string();

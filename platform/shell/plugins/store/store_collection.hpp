@@ -23,7 +23,8 @@ class StoreCollection {
     // A file that is missing, unreadable, not JSON or no JSON object opens an empty store and is
     // left as it is until the store is written; one that is no regular file (a folder, a FIFO)
     // also says so on standard error. The first open sweeps away what interrupted writes of the
-    // file left. A name must stay inside the folder and hold no control character.
+    // file left. A name must stay inside the folder, hold no control character and not name a
+    // file of the form of such a temporary.
     std::expected<std::shared_ptr<Store>, std::string> open(std::string_view name);
     // The store of that name if it has been opened.
     std::shared_ptr<Store> find(std::string_view name) const;

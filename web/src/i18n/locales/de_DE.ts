@@ -28,6 +28,8 @@ const deDE = {
   'Last page': 'Letzte Seite',
   'Next page': 'Nächste Seite',
   'Previous page': 'Vorherige Seite',
+  'This page could not be shown.': 'Diese Seite konnte nicht angezeigt werden.',
+  Reload: 'Neu laden',
 
   // Browsing pages
   "Can't find your game?": 'Du findest dein Spiel nicht?',

@@ -28,6 +28,8 @@ const en = {
   'Last page': 'Last page',
   'Next page': 'Next page',
   'Previous page': 'Previous page',
+  'This page could not be shown.': 'This page could not be shown.',
+  Reload: 'Reload',
 
   // Browsing pages
   "Can't find your game?": "Can't find your game?",

@@ -28,6 +28,8 @@ const esES = {
   'Last page': 'Última página',
   'Next page': 'Página siguiente',
   'Previous page': 'Página anterior',
+  'This page could not be shown.': 'No se ha podido mostrar esta página.',
+  Reload: 'Recargar',
 
   // Browsing pages
   "Can't find your game?": '¿No encuentras tu juego?',

@@ -27,6 +27,8 @@ const jaJP = {
   'Last page': '最後のページ',
   'Next page': '次のページ',
   'Previous page': '前のページ',
+  'This page could not be shown.': 'このページを表示できませんでした。',
+  Reload: '再読み込み',
 
   // Browsing pages
   "Can't find your game?": 'ゲームが見つかりませんか？',

@@ -27,6 +27,8 @@ const ko = {
   'Last page': '마지막 페이지',
   'Next page': '다음 페이지',
   'Previous page': '이전 페이지',
+  'This page could not be shown.': '이 페이지를 표시할 수 없습니다.',
+  Reload: '새로 고침',
 
   // Browsing pages
   "Can't find your game?": '찾는 게임이 없나요?',

@@ -27,6 +27,8 @@ const ms = {
   'Last page': 'Halaman terakhir',
   'Next page': 'Halaman seterusnya',
   'Previous page': 'Halaman sebelumnya',
+  'This page could not be shown.': 'Halaman ini tidak dapat dipaparkan.',
+  Reload: 'Muat semula',
 
   // Browsing pages
   "Can't find your game?": 'Tidak jumpa permainan anda?',

@@ -28,6 +28,8 @@ const ptPT = {
   'Last page': 'Última página',
   'Next page': 'Página seguinte',
   'Previous page': 'Página anterior',
+  'This page could not be shown.': 'Não foi possível mostrar esta página.',
+  Reload: 'Recarregar',
 
   // Browsing pages
   "Can't find your game?": 'Não encontras o teu jogo?',

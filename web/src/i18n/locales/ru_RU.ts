@@ -28,6 +28,8 @@ const ruRU = {
   'Last page': 'Последняя страница',
   'Next page': 'Следующая страница',
   'Previous page': 'Предыдущая страница',
+  'This page could not be shown.': 'Не удалось показать эту страницу.',
+  Reload: 'Перезагрузить',
 
   // Browsing pages
   "Can't find your game?": 'Не нашли свою игру?',

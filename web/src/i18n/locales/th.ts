@@ -27,6 +27,8 @@ const th = {
   'Last page': 'หน้าสุดท้าย',
   'Next page': 'หน้าถัดไป',
   'Previous page': 'หน้าก่อนหน้า',
+  'This page could not be shown.': 'ไม่สามารถแสดงหน้านี้ได้',
+  Reload: 'โหลดใหม่',
 
   // Browsing pages
   "Can't find your game?": 'หาเกมของคุณไม่เจอใช่ไหม?',

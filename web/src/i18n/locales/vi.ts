@@ -27,6 +27,8 @@ const vi = {
   'Last page': 'Trang cuối',
   'Next page': 'Trang sau',
   'Previous page': 'Trang trước',
+  'This page could not be shown.': 'Không thể hiển thị trang này.',
+  Reload: 'Tải lại',
 
   // Browsing pages
   "Can't find your game?": 'Không tìm thấy game của bạn?',

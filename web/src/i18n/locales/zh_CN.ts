@@ -27,6 +27,8 @@ const zhCN = {
   'Last page': '最后一页',
   'Next page': '下一页',
   'Previous page': '上一页',
+  'This page could not be shown.': '无法显示此页面。',
+  Reload: '重新加载',
 
   // Browsing pages
   "Can't find your game?": '找不到你的游戏？',

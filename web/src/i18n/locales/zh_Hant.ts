@@ -27,6 +27,8 @@ const zhHant = {
   'Last page': '最後一頁',
   'Next page': '下一頁',
   'Previous page': '上一頁',
+  'This page could not be shown.': '無法顯示此頁面。',
+  Reload: '重新載入',
 
   // Browsing pages
   "Can't find your game?": '找不到你的遊戲？',

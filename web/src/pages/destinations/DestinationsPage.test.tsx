@@ -103,10 +103,25 @@ describe('loading the hints', () => {
     expect(load).toHaveBeenCalledTimes(2);
   });
 
-  it('leaves out hints it cannot show', async () => {
-    load.mockResolvedValue({ destination_hints: [null, { iid: 1, rid: 1 }, { iid: 1, rid: 2, location: 7 }, hints[1]] });
+  it('leaves out hints it cannot show or open, and says which', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    load.mockResolvedValue({
+      destination_hints: [
+        null,
+        { iid: 1, rid: 1 },
+        { iid: 1, rid: 2, location: 7 },
+        hints[1],
+        { iid: 'http://evil.example/', rid: 1, location: 'Elsewhere' },
+        { iid: 9001, rid: '../../settings', location: 'Settings' },
+      ],
+    });
     renderDestinations();
     expect(await shownLocations()).toEqual(['Tokyo']);
+    expect(warn).toHaveBeenCalledExactlyOnceWith(
+      'Left out destination hints that cannot be shown: destination_hints[0]: not an object; ' +
+        'destination_hints[1]: location is not text; destination_hints[2]: location is not text; ' +
+        'destination_hints[4]: iid or rid is not a number; destination_hints[5]: iid or rid is not a number',
+    );
   });
 });
 

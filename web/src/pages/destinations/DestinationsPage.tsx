@@ -1,7 +1,7 @@
 import { Alert, Box, Button, Chip, CircularProgress, Typography } from '@mui/material';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router';
-import { PageHeader, SearchField, StaticPageContainer, useStoredSearchTerm } from '../../components';
+import { PageHeader, pingTestPath, SearchField, StaticPageContainer, useStoredSearchTerm } from '../../components';
 import type { DestinationHint } from '../../data';
 import { HintList } from './HintList';
 import { matchHints } from './hintSearch';
@@ -19,7 +19,7 @@ export function DestinationsPage() {
 
   const open = (hint: DestinationHint) => {
     console.log('Hint clicked:', hint);
-    void navigate(`/destination/${String(hint.iid)}/ping/${String(hint.rid)}`, {
+    void navigate(pingTestPath(hint.iid, hint.rid), {
       state: { fromManual: true, location: hint.location },
     });
   };

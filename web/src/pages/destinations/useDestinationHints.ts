@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react';
-import { loadDestinationHints, type DestinationHint } from '../../data';
+import { loadDestinationHints, usableHints, type DestinationHint } from '../../data';
 
 export interface DestinationHintsState {
   /** The hints of the last successful load. */
@@ -10,18 +10,13 @@ export interface DestinationHintsState {
   readonly retry: () => void;
 }
 
-/** The page shows and searches a hint's location: an entry without one as text is left out. */
-function isShowable(hint: unknown): hint is DestinationHint {
-  return typeof hint === 'object' && hint !== null && typeof (hint as { location?: unknown }).location === 'string';
-}
-
 function hintsOf(document: unknown): readonly DestinationHint[] {
   const hints =
     typeof document === 'object' && document !== null
       ? (document as { destination_hints?: unknown }).destination_hints
       : undefined;
   if (!Array.isArray(hints)) throw new Error('Invalid destination hints: expected a destination_hints array.');
-  return hints.filter(isShowable);
+  return usableHints(hints);
 }
 
 /**

@@ -2,7 +2,7 @@ import ArrowForwardIcon from '@mui/icons-material/ArrowForward';
 import { Box, Typography } from '@mui/material';
 import { useTranslation } from 'react-i18next';
 import { Link as RouterLink } from 'react-router';
-import { GameIcon } from '../../components';
+import { GameIcon, gameServersPath } from '../../components';
 import type { Item } from '../../data';
 
 /** One game of the grid, linking to its servers. */
@@ -11,7 +11,7 @@ export function GameTile({ game }: { readonly game: Item }) {
   return (
     <Box
       component={RouterLink}
-      to={`/destination/${String(game.iid)}`}
+      to={gameServersPath(game.iid)}
       sx={{
         display: 'flex',
         alignItems: 'center',

@@ -7,7 +7,8 @@ import type { Item } from '../../data';
 import { ItemsContext, type ItemsContextValue } from '../../data/itemsContext';
 import { deferred } from '../../test/fakeHttp';
 import { installFakeShell, removeFakeShell, type FakeShell } from '../../test/fakeShell';
-import { PingTestPage, pingTestRoute } from './PingTestPage';
+import { pingTestRoute } from '../../components';
+import { PingTestPage } from './PingTestPage';
 
 const catalogue = (): Item[] => [
   {

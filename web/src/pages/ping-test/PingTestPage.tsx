@@ -2,8 +2,8 @@ import BugReportOutlined from '@mui/icons-material/BugReportOutlined';
 import { Box, Button, CircularProgress, Container, Paper, Typography } from '@mui/material';
 import { useMemo } from 'react';
 import { useTranslation } from 'react-i18next';
-import { generatePath, Link as RouterLink, useLocation, useParams } from 'react-router';
-import { PageHeader } from '../../components';
+import { Link as RouterLink, useLocation, useParams } from 'react-router';
+import { PageHeader, pingTestPath } from '../../components';
 import { useItems } from '../../data';
 import { estimateOpportunity } from './estimateOpportunity';
 import { PingStatisticsView } from './PingStatistics';
@@ -14,8 +14,6 @@ import { RttChart } from './RttChart';
 import { usePingLoop } from './usePingLoop';
 import { useRouteEstimate } from './useRouteEstimate';
 import { VpnOpportunityCard } from './VpnOpportunityCard';
-
-export const pingTestRoute = '/destination/:iid/ping/:rid';
 
 /** What the destinations page hands over; anything else in the router state is ignored. */
 function manualEntry(state: unknown): { readonly fromManual: boolean; readonly location: string } {
@@ -64,7 +62,7 @@ export function PingTestPage() {
   if (!item || !destination) return <MessagePanel text={t('Item not found.')} />;
 
   const reportState = pingReportState(
-    generatePath(pingTestRoute, { iid, rid }),
+    pingTestPath(iid, rid),
     item,
     destination,
     samples,

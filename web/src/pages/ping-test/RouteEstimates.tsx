@@ -1,4 +1,5 @@
 import { Alert, Box, Button, Card, CircularProgress, Paper, Table, TableBody, TableCell, TableHead, TableRow, Typography } from '@mui/material';
+import { memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import { formatNumber } from '../../i18n';
 import { RoutePathText } from './RoutePathText';
@@ -6,14 +7,16 @@ import { hasUnreliableRoute, routeMember, type RouteList } from './routePath';
 import type { RouteEstimate } from './useRouteEstimate';
 
 const figureCell = { whiteSpace: 'nowrap', fontVariantNumeric: 'tabular-nums' } as const;
+const averageCell = { ...figureCell, color: 'primary.main', fontWeight: 700 } as const;
+const deviationCell = { ...figureCell, color: 'text.secondary' } as const;
 
-function Milliseconds({ value }: { readonly value: unknown }) {
-  const { i18n } = useTranslation();
-  return <>{typeof value === 'number' ? `${formatNumber(value, i18n.language, 2)}\u00a0ms` : '—'}</>;
+function milliseconds(value: unknown, language: string): string {
+  return typeof value === 'number' ? `${formatNumber(value, language, 2)}\u00a0ms` : '—';
 }
 
-function RouteTable({ routes }: { readonly routes: RouteList }) {
-  const { t } = useTranslation();
+/** Drawn again only for a new route list, not for every new ping sample. */
+const RouteTable = memo(function RouteTable({ routes }: { readonly routes: RouteList }) {
+  const { t, i18n } = useTranslation();
   return (
     <Card>
       <Table size="small" aria-label={t('Ping Results (With Orvanta VPN)')}>
@@ -36,11 +39,11 @@ function RouteTable({ routes }: { readonly routes: RouteList }) {
                   <RoutePathText path={routeMember(route, 'path')} />
                 </Typography>
               </TableCell>
-              <TableCell align="right" sx={{ ...figureCell, color: 'primary.main', fontWeight: 700 }}>
-                <Milliseconds value={routeMember(route, 'expected_rttavg')} />
+              <TableCell align="right" sx={averageCell}>
+                {milliseconds(routeMember(route, 'expected_rttavg'), i18n.language)}
               </TableCell>
-              <TableCell align="right" sx={{ ...figureCell, color: 'text.secondary' }}>
-                <Milliseconds value={routeMember(route, 'expected_rttstd')} />
+              <TableCell align="right" sx={deviationCell}>
+                {milliseconds(routeMember(route, 'expected_rttstd'), i18n.language)}
               </TableCell>
             </TableRow>
           ))}
@@ -48,7 +51,7 @@ function RouteTable({ routes }: { readonly routes: RouteList }) {
       </Table>
     </Card>
   );
-}
+});
 
 const panel = { p: '24px', border: 1, borderColor: 'divider', borderRadius: '12px' } as const;
 

@@ -1,4 +1,4 @@
-import { createElement, type ReactNode } from 'react';
+import { createElement, memo, type ReactNode } from 'react';
 import { inlineElements, sanitizeRoutePath } from './sanitizeRoutePath';
 
 /** React nodes of a sanitised fragment: its text and its (attribute-less) inline elements. */
@@ -11,7 +11,10 @@ function nodesOf(parent: Node): ReactNode[] {
   });
 }
 
-/** A route's `path` with its inline formatting; anything else it carries is not rendered. */
-export function RoutePathText({ path }: { readonly path: unknown }) {
+/**
+ * A route's `path` with its inline formatting; anything else it carries is not rendered. It is
+ * sanitised again only when the path changes.
+ */
+export const RoutePathText = memo(function RoutePathText({ path }: { readonly path: unknown }) {
   return <>{typeof path === 'string' ? nodesOf(sanitizeRoutePath(path)) : null}</>;
-}
+});

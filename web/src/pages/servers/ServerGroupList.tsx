@@ -4,6 +4,7 @@ import PublicIcon from '@mui/icons-material/Public';
 import { Box, Chip, List, ListItem, ListItemButton, Paper, Typography } from '@mui/material';
 import { useTranslation } from 'react-i18next';
 import { Link as RouterLink } from 'react-router';
+import { pingTestPath } from '../../components';
 import { formatNumber } from '../../i18n';
 import type { ServerGroup } from './serverGroups';
 
@@ -39,7 +40,7 @@ export function ServerGroupList({ group, routeIid }: ServerGroupListProps) {
             >
               <ListItemButton
                 component={RouterLink}
-                to={`/destination/${routeIid}/ping/${String(destination.rid)}`}
+                to={pingTestPath(routeIid, destination.rid)}
                 sx={{ py: '16px', px: '20px', gap: '16px' }}
               >
                 <Box
